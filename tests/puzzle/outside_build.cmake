@@ -1,0 +1,21 @@
+# Compiles the puzzle sources alone with src/ on the include path and runs the
+# result; also makes sure they include nothing from Qt.
+file(GLOB sources ${SRC}/puzzle/*.cpp)
+file(GLOB headers ${SRC}/puzzle/*.h)
+foreach(file IN LISTS sources headers)
+    file(STRINGS ${file} qt_lines REGEX "#include *<Q|#include *\"Q|Q_OBJECT")
+    if(qt_lines)
+        message(FATAL_ERROR "${file} reaches for Qt: ${qt_lines}")
+    endif()
+endforeach()
+execute_process(
+    COMMAND ${CXX} -std=c++20 -Wall -Wextra -Werror -I${SRC} ${sources} ${PROGRAM}
+            -o ${OUT}/outside_program
+    RESULT_VARIABLE built)
+if(NOT built EQUAL 0)
+    message(FATAL_ERROR "the puzzle sources do not build alone")
+endif()
+execute_process(COMMAND ${OUT}/outside_program RESULT_VARIABLE ran)
+if(NOT ran EQUAL 0)
+    message(FATAL_ERROR "the outside program failed")
+endif()
