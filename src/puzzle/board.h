@@ -3,38 +3,15 @@
 // outside the game can build it on its own.
 #pragma once
 
-#include <array>
+#include "puzzle/grid.h"
+
 #include <cstdint>
 
 // Value of the cell that holds no tile.
 inline constexpr std::int32_t EmptyCell = -1;
 
-// Rows and columns are numbered 1 to 4 from the top left corner.
-inline constexpr std::int32_t BoardSize = 4;
-
-// Cells are read and written as Board[Row][Col], both counted from 1; the 16
-// values are stored row by row.
-struct TBoard {
-    std::array<std::int32_t, BoardSize * BoardSize> Cells{};
-
-    template <class Cell> class RowOf {
-    public:
-        constexpr explicit RowOf(Cell *first) : First(first) {}
-        constexpr Cell &operator[](std::int32_t Col) const { return First[Col - 1]; }
-
-    private:
-        Cell *First;
-    };
-
-    constexpr RowOf<std::int32_t> operator[](std::int32_t Row) {
-        return RowOf<std::int32_t>(Cells.data() + (Row - 1) * BoardSize);
-    }
-    constexpr RowOf<const std::int32_t> operator[](std::int32_t Row) const {
-        return RowOf<const std::int32_t>(Cells.data() + (Row - 1) * BoardSize);
-    }
-
-    friend constexpr bool operator==(const TBoard &, const TBoard &) = default;
-};
+// The board: the values 1 to 15 are tiles, EmptyCell is the free cell.
+using TBoard = TGrid<std::int32_t>;
 
 // The value that belongs in cell (Row, Col) of the ordered layout.
 constexpr std::int32_t HomeValue(std::int32_t Row, std::int32_t Col) {
