@@ -1,0 +1,67 @@
+#include "window/designscale.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+
+class Scaler {
+public:
+    explicit Scaler(double factor) : Factor(factor) {}
+
+    int operator()(int units) const { return static_cast<int>(std::lround(units * Factor)); }
+
+    // Both edges are rounded, not the size, so that boxes that touch at
+    // design time still touch on the screen.
+    QRect operator()(const QRect &units) const {
+        const int left = (*this)(units.x());
+        const int top = (*this)(units.y());
+        return QRect(left, top, (*this)(units.x() + units.width()) - left,
+                     (*this)(units.y() + units.height()) - top);
+    }
+
+    void ScaleFont(QWidget &widget) const {
+        const QVariant height = widget.property("designFontHeight");
+        if (!height.isValid())
+            return;
+        QFont font = widget.font();
+        // A pixel size is the height of the characters without leading.
+        font.setPixelSize(std::max(1, (*this)(height.toInt())));
+        widget.setFont(font);
+    }
+
+private:
+    double Factor;
+};
+
+} // namespace
+
+double DesignScale(const QScreen *screen) {
+    const double logicalDpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    return logicalDpi / DesignPixelsPerInch;
+}
+
+void ScaleFromDesign(QMainWindow &Window) {
+    const Scaler scale(DesignScale(Window.screen()));
+    QWidget *client = Window.centralWidget();
+
+    const auto controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls)
+        control->setGeometry(scale(control->geometry()));
+    // Fonts after places: a label that sizes itself to its caption does so
+    // when its font changes. Parents first, so that a control's own font is
+    // set after the one it inherits.
+    scale.ScaleFont(*client);
+    for (QWidget *control : controls)
+        scale.ScaleFont(*control);
+
+    const QSize clientSize = Window.property("designClientSize").toSize();
+    const QPoint place = Window.property("designPlace").toPoint();
+    const int menuHeight = Window.menuBar()->sizeHint().height();
+    Window.resize(scale(clientSize.width()), scale(clientSize.height()) + menuHeight);
+    Window.move(scale(place.x()), scale(place.y()));
+}

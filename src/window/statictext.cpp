@@ -1,0 +1,29 @@
+#include "window/statictext.h"
+
+#include <QMouseEvent>
+
+StaticText::StaticText(QWidget *parent) : QLabel(parent) {
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+}
+
+void StaticText::mousePressEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    Pressed = true;
+    event->accept();
+}
+
+void StaticText::mouseReleaseEvent(QMouseEvent *event) {
+    if (event->button() != Qt::LeftButton || !Pressed) {
+        event->ignore();
+        return;
+    }
+    Pressed = false;
+    event->accept();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
