@@ -12,8 +12,8 @@ int main(int argc, char *argv[]) {
     QApplication App(argc, argv);
     QMainWindow Window;
     Window.setWindowTitle(QStringLiteral("Bare window"));
-    QAction *Exit = Window.menuBar()->addMenu(QStringLiteral("Game"))->addAction(
-        QStringLiteral("Exit"));
+    QAction *Exit =
+        Window.menuBar()->addMenu(QStringLiteral("Game"))->addAction(QStringLiteral("Exit"));
     QObject::connect(Exit, &QAction::triggered, &Window, &QWidget::close);
     Window.setCentralWidget(new QLabel(QStringLiteral("A bare Qt window")));
     Window.show();
