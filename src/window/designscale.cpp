@@ -38,6 +38,23 @@ private:
     double Factor;
 };
 
+// A control drawn inside another one, clear of its edges, stays clear of
+// them on the screen: below 120 PPI a one-unit inset would round away, and
+// the tile texts would cover the outlines of their shapes.
+void KeepInsets(const QList<QRect> &design, QList<QRect> &screen) {
+    for (qsizetype inner = 0; inner < design.size(); ++inner)
+        for (qsizetype outer = 0; outer < design.size(); ++outer) {
+            if (inner == outer || !design[outer].adjusted(1, 1, -1, -1).contains(design[inner]))
+                continue;
+            const QRect room = screen[outer].adjusted(1, 1, -1, -1);
+            QRect &box = screen[inner];
+            box.setLeft(std::max(box.left(), room.left()));
+            box.setTop(std::max(box.top(), room.top()));
+            box.setRight(std::min(box.right(), room.right()));
+            box.setBottom(std::min(box.bottom(), room.bottom()));
+        }
+}
+
 } // namespace
 
 double DesignScale(const QScreen *screen) {
@@ -50,8 +67,14 @@ void ScaleFromDesign(QMainWindow &Window) {
     QWidget *client = Window.centralWidget();
 
     const auto controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *control : controls)
-        control->setGeometry(scale(control->geometry()));
+    QList<QRect> design, screen;
+    for (const QWidget *control : controls) {
+        design << control->geometry();
+        screen << scale(control->geometry());
+    }
+    KeepInsets(design, screen);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        controls[i]->setGeometry(screen[i]);
     // Fonts after places: a label that sizes itself to its caption does so
     // when its font changes. Parents first, so that a control's own font is
     // set after the one it inherits.
