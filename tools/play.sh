@@ -4,7 +4,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
 configure_and_build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
-if [ -x "$ROOT/build/release/src/app/kavelin" ]; then
-    exec "$ROOT/build/release/src/app/kavelin"
-fi
-echo "the game's window is not built yet; the puzzle core and its tests are"
+exec "$ROOT/build/release/src/app/kavelin"
