@@ -11,7 +11,7 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qp
 # the icon and packaging tools, and valgrind.
 TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icoutils
     librsvg2-bin binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
-    valgrind file binutils libxcb1-dev libxcb-damage0-dev)
+    valgrind file binutils libxcb1-dev libxcb-damage0-dev python3)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,31 @@
+# A Debian package of the game: cpack -G DEB in the build directory (or the
+# `package` target) makes kavelin_<version>_<arch>.deb.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kavelin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Kavelin developers")
+set(CPACK_PACKAGE_CONTACT "Kavelin developers <kavelin@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-tile puzzle game")
+set(CPACK_PACKAGE_DESCRIPTION "A 4 x 4 board of sliding tiles numbered 1 to 15 and one free cell.
+Slide the tiles back into order; the game deals scrambled boards, counts
+the moves and can replay a solution step by step.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# dpkg-shlibdeps (dpkg-dev) derives the Qt and C++ run-time dependencies from the
+# binary itself, so they follow whatever the build links.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The X11 platform plugin comes with the Qt libraries; a Wayland session runs the
+# game natively only with this one, which nothing links to.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

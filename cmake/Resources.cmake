@@ -1,0 +1,33 @@
+# The program's own resources: on Windows the icon group and the manifest go into
+# the executable; elsewhere the install puts the program where desktops find it.
+include(GNUInstallDirs)
+
+set(KAVELIN_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
+set(KAVELIN_APP_ID io.kavelin.Kavelin)
+# The sizes committed under resources/icons/hicolor (see resources/make-icons.sh).
+set(KAVELIN_ICON_SIZES 16 24 32 48 64 128 256)
+
+if(TARGET kavelin)
+    if(WIN32)
+        target_sources(kavelin PRIVATE ${KAVELIN_RESOURCES}/kavelin.rc)
+        if(MSVC)
+            # The resource script brings its own manifest; a second one from the
+            # linker would collide with it.
+            target_link_options(kavelin PRIVATE /MANIFEST:NO)
+        endif()
+    endif()
+    install(TARGETS kavelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+if(UNIX AND NOT APPLE)
+    install(FILES ${KAVELIN_RESOURCES}/${KAVELIN_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${KAVELIN_RESOURCES}/${KAVELIN_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size IN LISTS KAVELIN_ICON_SIZES)
+        install(FILES ${KAVELIN_RESOURCES}/icons/hicolor/${size}x${size}/apps/kavelin.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    install(FILES ${KAVELIN_RESOURCES}/icons/hicolor/scalable/apps/kavelin.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
