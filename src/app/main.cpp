@@ -5,17 +5,49 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+#ifdef KAVELIN_HAS_ICON
+void SetApplicationIcon() {
+    QIcon Icon;
+    for (const int Size : {16, 24, 32, 48, 64})
+        Icon.addPixmap(QPixmap(QStringLiteral(":/icons/kavelin-%1.png").arg(Size), "PNG"));
+    QApplication::setWindowIcon(Icon);
+}
+
+// The icon belongs to the title bar and the task bar, not to the first
+// picture of the board: decoding it waits until the window has been painted,
+// and the window then takes it like every window of the application.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override {
+        if (Event->type() == QEvent::Paint) {
+            Watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                SetApplicationIcon();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+#endif
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication Application(argc, argv);
-#ifdef KAVELIN_HAS_ICON
-    // The sizes are loaded only when the window system asks for them.
-    QIcon Icon;
-    for (const int Size : {16, 24, 32, 48, 64})
-        Icon.addFile(QStringLiteral(":/icons/kavelin-%1.png").arg(Size), QSize(Size, Size));
-    Application.setWindowIcon(Icon);
-#endif
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.kavelin.Kavelin"));
     TfKavelin Window;
+#ifdef KAVELIN_HAS_ICON
+    Window.installEventFilter(new IconAfterFirstPaint(&Window));
+#endif
     Window.show();
     return Application.exec();
 }
