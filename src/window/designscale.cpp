@@ -31,6 +31,9 @@ public:
         QFont font = widget.font();
         // A pixel size is the height of the characters without leading.
         font.setPixelSize(std::max(1, (*this)(height.toInt())));
+        // Hinting buys nothing visible at these sizes and costs the first
+        // paint of the board most of its glyph work.
+        font.setHintingPreference(QFont::PreferNoHinting);
         widget.setFont(font);
     }
 
