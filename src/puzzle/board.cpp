@@ -7,8 +7,7 @@ void InitBoard(TBoard &Board) {
     Board[BoardSize][BoardSize] = EmptyCell;
 }
 
-bool IsNeighbour(std::int32_t Row, std::int32_t Col, std::int32_t EmptyRow,
-                 std::int32_t EmptyCol) {
+bool IsNeighbour(std::int32_t Row, std::int32_t Col, std::int32_t EmptyRow, std::int32_t EmptyCol) {
     const std::int32_t dRow = Row > EmptyRow ? Row - EmptyRow : EmptyRow - Row;
     const std::int32_t dCol = Col > EmptyCol ? Col - EmptyCol : EmptyCol - Col;
     return dRow + dCol == 1;

@@ -53,8 +53,7 @@ template <class Tally> std::int32_t Walk(TBoard &Board, TMoves &Moves, Tally &Co
     return Steps;
 }
 
-template <class Tally>
-void Deal(std::int32_t Level, TBoard &Board, TMoves &Moves, Tally &Count) {
+template <class Tally> void Deal(std::int32_t Level, TBoard &Board, TMoves &Moves, Tally &Count) {
     Moves.clear();
     const TLevelRange Range = ScrambleRange(Level);
     for (;;) {

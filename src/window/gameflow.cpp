@@ -42,6 +42,7 @@ void TfKavelin::btStartClick() {
 void TfKavelin::CheckOrder() {
     const bool Correct = IsOrdered(BoardOnView(Texts));
     ShowMessage(this, QStringLiteral("Kavelin"),
-                Correct ? QStringLiteral("Congratulations! You have successfully ordered the numbers!")
-                        : QStringLiteral("Sorry. But, this is not the correct number sequence!"));
+                Correct
+                    ? QStringLiteral("Congratulations! You have successfully ordered the numbers!")
+                    : QStringLiteral("Sorry. But, this is not the correct number sequence!"));
 }

@@ -41,9 +41,9 @@ TfKavelin::~TfKavelin() {
 }
 
 void TfKavelin::FormCreate() {
-    StaticText *const TextsOnForm[] = {
-        stGrid11, stGrid12, stGrid13, stGrid14, stGrid21, stGrid22, stGrid23, stGrid24,
-        stGrid31, stGrid32, stGrid33, stGrid34, stGrid41, stGrid42, stGrid43, stGrid44};
+    StaticText *const TextsOnForm[] = {stGrid11, stGrid12, stGrid13, stGrid14, stGrid21, stGrid22,
+                                       stGrid23, stGrid24, stGrid31, stGrid32, stGrid33, stGrid34,
+                                       stGrid41, stGrid42, stGrid43, stGrid44};
     Shape *const ShapesOnForm[] = {shGrid11, shGrid12, shGrid13, shGrid14, shGrid21, shGrid22,
                                    shGrid23, shGrid24, shGrid31, shGrid32, shGrid33, shGrid34,
                                    shGrid41, shGrid42, shGrid43, shGrid44};

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "puzzle/scramble.h"
-#include "window/boardview.h"
 #include "ui_kavelin.h"
+#include "window/boardview.h"
 
 #include <QMainWindow>
 

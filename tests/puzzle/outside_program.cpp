@@ -14,7 +14,7 @@ int main() {
         SlideTile(Board, Step->Row, Step->Col, EmptyRow, EmptyCol);
     TBoard Ordered;
     InitBoard(Ordered);
-    const bool Fine = Moves.size() == 14 && Board == Ordered && RandomBelow(3) < 3 &&
-                      Board[4][4] == EmptyCell;
+    const bool Fine =
+        Moves.size() == 14 && Board == Ordered && RandomBelow(3) < 3 && Board[4][4] == EmptyCell;
     return Fine ? 0 : 1;
 }

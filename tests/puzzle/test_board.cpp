@@ -10,8 +10,7 @@ TBoard BoardOf(std::initializer_list<std::int32_t> Values) {
     return Board;
 }
 
-const TBoard Ordered =
-    BoardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, EmptyCell});
+const TBoard Ordered = BoardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, EmptyCell});
 
 } // namespace
 

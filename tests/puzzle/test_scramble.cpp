@@ -100,7 +100,7 @@ private slots:
         const TMoves Expected{{4, 4}, {3, 4}, {2, 4}, {2, 3}, {1, 3}, {1, 2}, {1, 1},
                               {2, 1}, {3, 1}, {4, 1}, {4, 2}, {3, 2}, {3, 3}, {3, 4}};
         QVERIFY(Moves == Expected);
-        const std::array<std::int32_t, 16> Dealt{5,  1,  2, 4, 9,  6,  3,  7,
+        const std::array<std::int32_t, 16> Dealt{5,  1,  2, 4,  9,  6,  3,  7,
                                                  13, 11, 8, 12, 14, 10, 15, EmptyCell};
         QVERIFY(Board.Cells == Dealt);
     }
@@ -122,7 +122,8 @@ private slots:
                 ScrambleBoard(level, Board, Moves);
                 const QString Fault = DealFault(level, Board, Moves);
                 if (!Fault.isEmpty())
-                    QFAIL(qPrintable(QString("seed %1 deal %2: %3").arg(Seed).arg(Deal).arg(Fault)));
+                    QFAIL(
+                        qPrintable(QString("seed %1 deal %2: %3").arg(Seed).arg(Deal).arg(Fault)));
             }
         }
     }

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsYellow(QRgb Pixel) { return qRed(Pixel) == 255 && qGreen(Pixel) == 255 && qBlue(Pixel) == 0; }
+bool IsYellow(QRgb Pixel) {
+    return qRed(Pixel) == 255 && qGreen(Pixel) == 255 && qBlue(Pixel) == 0;
+}
 bool IsWhite(QRgb Pixel) { return (Pixel & 0xFFFFFF) == 0xFFFFFF; }
 
 // Lengths of the stretches of lines (rows or columns) that hold yellow. The
@@ -90,7 +92,8 @@ private slots:
                 if (Row == 3 && Col == 3) {
                     QCOMPARE(White, Face * Face); // the free cell: white and empty
                 } else {
-                    QVERIFY2(Yellow > Face * Face / 2, qPrintable(QString("tile %1 %2").arg(Row).arg(Col)));
+                    QVERIFY2(Yellow > Face * Face / 2,
+                             qPrintable(QString("tile %1 %2").arg(Row).arg(Col)));
                     ++YellowTiles;
                 }
             }

@@ -9,12 +9,13 @@ namespace {
 
 double ExpectedRatio() { return qEnvironmentVariable("KAVELIN_EXPECT_DPR", "1").toDouble(); }
 
-bool IsYellow(QRgb Pixel) { return qRed(Pixel) == 255 && qGreen(Pixel) == 255 && qBlue(Pixel) == 0; }
+bool IsYellow(QRgb Pixel) {
+    return qRed(Pixel) == 255 && qGreen(Pixel) == 255 && qBlue(Pixel) == 0;
+}
 bool IsBlack(QRgb Pixel) { return qRed(Pixel) == 0 && qGreen(Pixel) == 0 && qBlue(Pixel) == 0; }
 
 // Lengths of the runs of pixels along a line that IsKind accepts.
-QList<int> Runs(const QImage &Picture, QPoint From, QPoint Step, int Count,
-                bool (*IsKind)(QRgb)) {
+QList<int> Runs(const QImage &Picture, QPoint From, QPoint Step, int Count, bool (*IsKind)(QRgb)) {
     QList<int> Lengths;
     int Run = 0;
     for (QPoint At = From; Count-- > 0; At += Step) {
@@ -85,8 +86,8 @@ private slots:
         // Down the left edge of the first column, clear of the digits.
         const QRect First = Window->Shapes[1][1]->geometry();
         const QPoint Down(qRound((First.left() + 3) * Ratio), qRound(First.top() * Ratio));
-        const QList<int> Faces = Runs(Picture, Down, {0, 1}, qRound(4 * First.height() * Ratio),
-                                      IsYellow);
+        const QList<int> Faces =
+            Runs(Picture, Down, {0, 1}, qRound(4 * First.height() * Ratio), IsYellow);
         QCOMPARE(Faces, (QList<int>{Face, Face, Face, Face}));
         const QList<int> Lines =
             Runs(Picture, Down, {0, 1}, qRound(4 * First.height() * Ratio), IsBlack);

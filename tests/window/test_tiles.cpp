@@ -119,8 +119,8 @@ private slots:
         QTest::newRow("right outline") << QPoint(Tile.width() - 1, Tile.height() / 2) << false;
         QTest::newRow("bottom outline") << QPoint(Tile.width() / 2, Tile.height() - 1) << false;
         QTest::newRow("just inside, top left") << QPoint(1, 1) << true;
-        QTest::newRow("just inside, bottom right") << QPoint(Tile.width() - 2, Tile.height() - 2)
-                                                   << true;
+        QTest::newRow("just inside, bottom right")
+            << QPoint(Tile.width() - 2, Tile.height() - 2) << true;
     }
     void clicksOnTheOutlineRunNothing() {
         QFETCH(QPoint, where);

@@ -90,11 +90,11 @@ private slots:
             for (const QString &Item : MenuTree(Top->menu()))
                 Tree << "  " + Item;
         }
-        const QStringList Expected{"Game",           "  New",       "  Exit",      "Options",
-                                   "  Maximum moves", "    10 - 20*", "    20 - 40", "    40 - 80",
-                                   "  Show interval", "    0,5 s*",   "    1,0 s",   "    1,5 s",
-                                   "    2,0 s",       "    2,5 s",    "Help",        "  Help",
-                                   "  About"};
+        const QStringList Expected{
+            "Game",         "  New",       "  Exit",      "Options",         "  Maximum moves",
+            "    10 - 20*", "    20 - 40", "    40 - 80", "  Show interval", "    0,5 s*",
+            "    1,0 s",    "    1,5 s",   "    2,0 s",   "    2,5 s",       "Help",
+            "  Help",       "  About"};
         QCOMPARE(Tree, Expected);
         for (const QAction *Item : Window->findChildren<QAction *>()) {
             QVERIFY2(Item->shortcut().isEmpty(), qPrintable(Item->text()));
@@ -125,18 +125,18 @@ private slots:
             << OrderedLayout() << OrderedCaptions() << OrderedColours();
         QTest::newRow("free cell at (2, 3)")
             << BoardOf({1, 2, 3, 4, 5, 6, EmptyCell, 8, 9, 10, 11, 12, 13, 14, 15, 7})
-            << QStringList{"1", "2", "3", "4", "5", "6", "", "8", "9", "10", "11", "12", "13", "14",
-                           "15", "7"}
+            << QStringList{"1", "2",  "3",  "4",  "5",  "6",  "",   "8",
+                           "9", "10", "11", "12", "13", "14", "15", "7"}
             << QList<QColor>{Y, Y, Y, Y, Y, Y, W, Y, Y, Y, Y, Y, Y, Y, Y, Y};
         QTest::newRow("0 is a number, not the free cell")
             << BoardOf({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, EmptyCell})
-            << QStringList{"0", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
-                           "15", ""}
+            << QStringList{"0", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                           "9", "10", "11", "12", "13", "14", "15", ""}
             << OrderedColours();
         QTest::newRow("all free, all shown")
-            << BoardOf({EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell,
-                        EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell,
-                        EmptyCell, EmptyCell, EmptyCell, EmptyCell})
+            << BoardOf({EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell,
+                        EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell, EmptyCell,
+                        EmptyCell, EmptyCell})
             << QStringList(16, QString()) << QList<QColor>(16, W);
     }
     void showBoard() {
@@ -170,7 +170,8 @@ private slots:
                 const QRect Text = Window->Texts[Row][Col]->geometry();
                 QVERIFY(Tile.adjusted(1, 1, -1, -1).contains(Text));
             }
-        const QRect Board = Window->Shapes[1][1]->geometry().united(Window->Shapes[4][4]->geometry());
+        const QRect Board =
+            Window->Shapes[1][1]->geometry().united(Window->Shapes[4][4]->geometry());
         QCOMPARE(Window->btStart->geometry().right(), Board.right());
 
         const QRect Before = Window->laMoves->geometry();

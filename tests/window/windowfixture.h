@@ -91,14 +91,14 @@ inline SeenDialog CatchDialog(const std::function<void()> &Action, CloseBy How =
 
 // Checks a dialog has the game's one shape: information icon and a single
 // OK button that is the default.
-#define VERIFY_GAME_DIALOG(seen, title, text)                                                   \
-    do {                                                                                       \
-        QVERIFY2((seen).Opened, "no dialog opened");                                           \
-        QCOMPARE((seen).Title, QString(title));                                                \
-        QCOMPARE((seen).Text, QString(text));                                                  \
-        QCOMPARE((seen).Icon, QMessageBox::Information);                                       \
-        QCOMPARE((seen).Buttons.size(), 1);                                                    \
-        QVERIFY((seen).OkIsDefault);                                                           \
+#define VERIFY_GAME_DIALOG(seen, title, text)                                                      \
+    do {                                                                                           \
+        QVERIFY2((seen).Opened, "no dialog opened");                                               \
+        QCOMPARE((seen).Title, QString(title));                                                    \
+        QCOMPARE((seen).Text, QString(text));                                                      \
+        QCOMPARE((seen).Icon, QMessageBox::Information);                                           \
+        QCOMPARE((seen).Buttons.size(), 1);                                                        \
+        QVERIFY((seen).OkIsDefault);                                                               \
     } while (false)
 
 // The board the tiles show, as the player sees it.

@@ -13,8 +13,8 @@ public:
     explicit XSession(int Dpi = 96) {
         Server.setProgram(QStringLiteral("Xvfb"));
         // -displayfd: the server picks a free display and names it on stdout.
-        Server.setArguments({"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
-                             "1280x1024x24"});
+        Server.setArguments(
+            {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
         Server.start();
         if (!Server.waitForReadyRead(20000))
             return;
@@ -63,16 +63,15 @@ public:
 
     // Waits for a visible window with exactly this title; returns its id.
     QString WaitForWindow(const QString &Title) const {
-        const QByteArray Ids = Run(QStringLiteral("xdotool"),
-                                   {"search", "--sync", "--onlyvisible", "--name",
-                                    "^" + QRegularExpression::escape(Title) + "$"});
+        const QByteArray Ids =
+            Run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name",
+                                            "^" + QRegularExpression::escape(Title) + "$"});
         return QString::fromLatin1(Ids).split('\n', Qt::SkipEmptyParts).value(0);
     }
 
     // The window's picture as the X server holds it.
     QImage Grab(const QString &Window) const {
-        return QImage::fromData(
-            Run(QStringLiteral("import"), {"-window", Window, "png:-"}), "PNG");
+        return QImage::fromData(Run(QStringLiteral("import"), {"-window", Window, "png:-"}), "PNG");
     }
 
 private:
