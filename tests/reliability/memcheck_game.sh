@@ -1,0 +1,264 @@
+#!/bin/bash
+# A whole game of the real program under valgrind's memcheck, on a private
+# Xvfb: Start deals, four tiles slide round the corner block, Done brings the
+# verdict (closed with Return), Show replays the solution at the default pace
+# until the board is ordered, and Game > Exit ends the program. Passes when
+# the program ends by itself with status 0 and memcheck found no error and
+# nothing definitely lost, apart from the third-party reports that
+# memcheck.supp names.
+# Usage: memcheck_game.sh PATH-TO-KAVELIN. Needs Xvfb, xdotool, ImageMagick
+# and valgrind.
+set -uo pipefail
+
+PROGRAM="${1:?usage: $0 path-to-kavelin}"
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+for tool in Xvfb xdotool import valgrind; do
+    command -v "$tool" >/dev/null || {
+        echo "missing tool: $tool" >&2
+        exit 2
+    }
+done
+
+# Distinct from any status the game itself returns.
+VALGRIND_FOUND=99
+# Everything under valgrind is some twenty times slower; these bound the
+# waits so that a failing run ends, they do not measure anything.
+START_SECONDS=180
+STEP_SECONDS=60
+DEMONSTRATION_SECONDS=300
+EXIT_SECONDS=300
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+GAME_PID=""
+cleanup() {
+    # A child forked just before a signal carries this trap until it execs.
+    [ "$BASHPID" = "$$" ] || return 0
+    for pid in $GAME_PID $XVFB_PID; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+show_valgrind_log() {
+    [ -s "$WORK/valgrind.log" ] && cat "$WORK/valgrind.log" >&2
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    show_valgrind_log
+    exit 1
+}
+
+# A display of our own; other tests run their servers at the same time, so a
+# number counts as ours only once the server holding its lock is ours.
+start_xvfb() {
+    local n
+    for n in $(seq 70 99); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -noreset -nolisten tcp \
+            >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            if [ -S "/tmp/.X11-unix/X$n" ] &&
+                [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
+                export DISPLAY=":$n"
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        XVFB_PID=""
+    done
+    fail "no free display between :70 and :99"
+}
+
+# await SECONDS COMMAND...: polls the command until it prints something, and
+# prints that.
+await() {
+    local seconds="$1" out end
+    shift
+    end=$((SECONDS + seconds))
+    while [ "$SECONDS" -le "$end" ]; do
+        kill -0 "$GAME_PID" 2>/dev/null || return 1
+        out="$("$@" 2>/dev/null)"
+        if [ -n "$out" ]; then
+            echo "$out"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# The visible windows of the game other than the main window.
+other_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
+        [ "$id" = "$MAIN" ] || echo "$id"
+    done
+}
+
+no_other_window() {
+    [ -z "$(other_windows)" ] && echo none
+}
+
+geometry_of() {
+    unset WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+click_in() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# The window's layout is drawn for a client area of 427 x 568 units below
+# the menu bar; a unit is MAIN_WIDTH / 427 pixels.
+x_of() { echo $((MAIN_WIDTH * $1 / 427)); }
+y_of() { echo $((MENU_HEIGHT + MAIN_WIDTH * $1 / 427)); }
+
+picture() {
+    import -window "$MAIN" rgb:- 2>/dev/null | md5sum
+}
+
+# The board alone: its sixteen shapes span 15, 112 to 415, 512 units.
+board_picture() {
+    local left top size
+    left=$(x_of 15)
+    top=$(y_of 112)
+    size=$(($(x_of 415) - left))
+    import -window "$MAIN" -crop "${size}x${size}+${left}+${top}" rgb:- 2>/dev/null | md5sum
+}
+
+# The two labels above the board, 15, 64 to 415, 89 units: the deal writes
+# the one, Show and every step the other. Unlike the whole window they do not
+# change when the pointer passes over the button.
+labels_picture() {
+    local left top
+    left=$(x_of 15)
+    top=$(y_of 64)
+    import -window "$MAIN" -crop "$(($(x_of 415) - left))x$(($(y_of 89) - top))+${left}+${top}" \
+        rgb:- 2>/dev/null | md5sum
+}
+
+# changed_from PICTURE-FUNCTION BEFORE: prints the picture once it differs.
+changed_from() {
+    local now
+    now="$("$1")"
+    [ "$now" != "$2" ] && echo "$now"
+}
+
+click_button() {
+    click_in "$MAIN" "$(x_of 368)" "$(y_of 544)"
+}
+
+# Clicks the tile text of (row, column) and waits for the board to change.
+slide() {
+    local before
+    before="$(board_picture)"
+    click_in "$MAIN" "$(x_of $((65 + 100 * ($2 - 1))))" "$(y_of $((162 + 100 * ($1 - 1))))"
+    await "$STEP_SECONDS" changed_from board_picture "$before" >/dev/null ||
+        fail "the tile at ($1, $2) did not slide"
+}
+
+# The ordered board is on view and the window has stopped changing: three
+# seconds are six steps at the default pace.
+demonstration_over() {
+    local now
+    [ "$(board_picture)" = "$ORDERED" ] || return 0
+    now="$(picture)"
+    sleep 3
+    [ "$(board_picture)" = "$ORDERED" ] && [ "$(picture)" = "$now" ] && echo over
+}
+
+start_xvfb
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_SCALE_FACTOR
+
+valgrind --tool=memcheck --error-exitcode="$VALGRIND_FOUND" \
+    --child-silent-after-fork=yes \
+    --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+    --suppressions="$HERE/memcheck.supp" --gen-suppressions=all --num-callers=40 \
+    --log-file="$WORK/valgrind.log" "$PROGRAM" >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+
+MAIN="$(await "$START_SECONDS" xdotool search --onlyvisible --all --pid "$GAME_PID" \
+    --name '^Kavelin!$')" || fail "the main window did not appear"
+MAIN="${MAIN%%$'\n'*}"
+geometry_of "$MAIN"
+MAIN_WIDTH=$WIDTH
+MENU_HEIGHT=$((HEIGHT - WIDTH * 568 / 427))
+[ "$MENU_HEIGHT" -gt 8 ] || fail "no room for a menu bar in ${WIDTH}x${HEIGHT}"
+
+# The window is painted once its picture holds still for a second; before
+# the first deal it shows the ordered layout.
+settled() {
+    local before
+    before="$(picture)"
+    sleep 1
+    [ "$(picture)" = "$before" ] && echo "$before"
+}
+await "$START_SECONDS" settled >/dev/null || fail "the window did not settle"
+ORDERED="$(board_picture)"
+echo "window up after $SECONDS s"
+
+# Start deals: "Maximum moves: " gets its number.
+BEFORE="$(labels_picture)"
+click_button
+await "$STEP_SECONDS" changed_from labels_picture "$BEFORE" >/dev/null || fail "Start dealt nothing"
+echo "dealt"
+
+# Every deal leaves the free cell at the bottom right: this walks it round
+# the 2 x 2 block above and left of it and back.
+slide 4 3
+slide 3 3
+slide 3 4
+slide 4 4
+echo "four tiles slid"
+
+click_button
+VERDICT="$(await "$STEP_SECONDS" other_windows)" || fail "no verdict after Done"
+VERDICT="${VERDICT%%$'\n'*}"
+xdotool windowfocus --sync "$VERDICT" key Return
+await "$STEP_SECONDS" no_other_window >/dev/null || fail "the verdict did not close"
+echo "verdict shown and closed with Return"
+
+BEFORE="$(labels_picture)"
+click_button
+await "$STEP_SECONDS" changed_from labels_picture "$BEFORE" >/dev/null || fail "Show changed nothing"
+SHOWN=$SECONDS
+await "$DEMONSTRATION_SECONDS" demonstration_over >/dev/null ||
+    fail "the demonstration did not end at the ordered board"
+echo "the demonstration ended at the ordered board within $((SECONDS - SHOWN)) s"
+
+# Game is the menu bar's first title; its menu holds New and Exit, one above
+# the other, so Exit fills the lower half of the popup.
+click_in "$MAIN" 14 $((MENU_HEIGHT / 2))
+MENU="$(await "$STEP_SECONDS" other_windows)" || fail "the Game menu did not open"
+MENU="${MENU%%$'\n'*}"
+geometry_of "$MENU"
+click_in "$MENU" $((WIDTH / 2)) $((HEIGHT * 3 / 4))
+
+# The leak check runs at exit, after the window has gone.
+timeout_at=$((SECONDS + EXIT_SECONDS))
+while kill -0 "$GAME_PID" 2>/dev/null && [ "$SECONDS" -le "$timeout_at" ]; do
+    sleep 0.5
+done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the program was still running after Game > Exit"
+wait "$GAME_PID"
+STATUS=$?
+GAME_PID=""
+
+if [ "$STATUS" -eq "$VALGRIND_FOUND" ]; then
+    fail "memcheck found errors or leaks"
+elif [ "$STATUS" -ne 0 ]; then
+    fail "the program ended with status $STATUS"
+fi
+grep -E 'ERROR SUMMARY|definitely lost|suppressed:' "$WORK/valgrind.log" || true
+echo "a whole game under memcheck: clean, status 0"
