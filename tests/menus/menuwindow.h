@@ -18,10 +18,13 @@ inline QAction *Item(const TfKavelin &Window, const QString &Name) {
 // then its handler runs.
 inline void Choose(const TfKavelin &Window, const QString &Name) { Item(Window, Name)->trigger(); }
 
-// Brings a fresh window into State ("Start", "Done", "Show" or "Stop") the way
-// a player does, each state past its first step, so that the labels and the
-// board carry something a stray reset would lose: one tile slid in play, one
-// step undone in the demonstration.
+// The four states of a game, by the caption of the push button.
+inline constexpr const char *GameStates[] = {"Start", "Done", "Show", "Stop"};
+
+// Brings a fresh window into State (one of GameStates) the way a player does,
+// each state past its first step, so that the labels and the board carry
+// something a stray reset would lose: one tile slid in play, one step undone
+// in the demonstration.
 inline void BringInto(TfKavelin &Window, const QString &State) {
     if (State == "Start")
         return;

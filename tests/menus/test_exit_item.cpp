@@ -32,7 +32,7 @@ class TestExitItem : public QObject {
 private slots:
     void exitEndsTheEventLoop_data() {
         QTest::addColumn<QString>("State");
-        for (const char *State : {"Start", "Done", "Show", "Stop"})
+        for (const char *State : GameStates)
             QTest::newRow(State) << State;
     }
 

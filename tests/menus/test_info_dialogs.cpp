@@ -64,7 +64,7 @@ private slots:
         const char *WayNames[] = {"OK", "Enter", "Escape", "close box"};
         int Way = 0;
         for (const char *Name : {"mHelpHelp", "mHelpAbout"}) {
-            for (const char *State : {"Start", "Done", "Show", "Stop"}) {
+            for (const char *State : GameStates) {
                 QTest::addRow("%s in %s, closed by %s", Name, State, WayNames[Way])
                     << Name << State << Ways[Way];
                 Way = (Way + 1) % 4;

@@ -110,7 +110,7 @@ private slots:
     // Every option item in every state of a game, the checked one included.
     void optionsLeaveTheGameAlone_data() {
         QTest::addColumn<QString>("State");
-        for (const char *State : {"Start", "Done", "Show", "Stop"})
+        for (const char *State : GameStates)
             QTest::newRow(State) << State;
     }
 

@@ -12,12 +12,9 @@ set -uo pipefail
 
 PROGRAM="${1:?usage: $0 path-to-kavelin}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-for tool in Xvfb xdotool import valgrind; do
-    command -v "$tool" >/dev/null || {
-        echo "missing tool: $tool" >&2
-        exit 2
-    }
-done
+# shellcheck source=SCRIPTDIR/../tools/xsession.sh
+source "$HERE/../tools/xsession.sh"
+require_tools Xvfb xdotool import valgrind
 
 # Distinct from any status the game itself returns.
 VALGRIND_FOUND=99
@@ -28,53 +25,9 @@ STEP_SECONDS=60
 DEMONSTRATION_SECONDS=300
 EXIT_SECONDS=300
 
-WORK="$(mktemp -d)"
-XVFB_PID=""
-GAME_PID=""
-cleanup() {
-    # A child forked just before a signal carries this trap until it execs.
-    [ "$BASHPID" = "$$" ] || return 0
-    for pid in $GAME_PID $XVFB_PID; do
-        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-show_valgrind_log() {
+# A failure report ends with what memcheck said.
+after_failure() {
     [ -s "$WORK/valgrind.log" ] && cat "$WORK/valgrind.log" >&2
-}
-
-fail() {
-    echo "FAIL: $*" >&2
-    show_valgrind_log
-    exit 1
-}
-
-# A display of our own; other tests run their servers at the same time, so a
-# number counts as ours only once the server holding its lock is ours.
-start_xvfb() {
-    local n
-    for n in $(seq 70 99); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -noreset -nolisten tcp \
-            >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 100); do
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            if [ -S "/tmp/.X11-unix/X$n" ] &&
-                [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
-                export DISPLAY=":$n"
-                return 0
-            fi
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
-        XVFB_PID=""
-    done
-    fail "no free display between :70 and :99"
 }
 
 # await SECONDS COMMAND...: polls the command until it prints something, and
@@ -95,31 +48,9 @@ await() {
     return 1
 }
 
-# The visible windows of the game other than the main window.
-other_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null); do
-        [ "$id" = "$MAIN" ] || echo "$id"
-    done
-}
-
 no_other_window() {
-    [ -z "$(other_windows)" ] && echo none
+    [ -z "$(other_windows "$MAIN")" ] && echo none
 }
-
-geometry_of() {
-    unset WINDOW X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-}
-
-click_in() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
-# The window's layout is drawn for a client area of 427 x 568 units below
-# the menu bar; a unit is MAIN_WIDTH / 427 pixels.
-x_of() { echo $((MAIN_WIDTH * $1 / 427)); }
-y_of() { echo $((MENU_HEIGHT + MAIN_WIDTH * $1 / 427)); }
 
 picture() {
     import -window "$MAIN" rgb:- 2>/dev/null | md5sum
@@ -152,10 +83,6 @@ changed_from() {
     [ "$now" != "$2" ] && echo "$now"
 }
 
-click_button() {
-    click_in "$MAIN" "$(x_of 368)" "$(y_of 544)"
-}
-
 # Clicks the tile text of (row, column) and waits for the board to change.
 slide() {
     local before
@@ -175,11 +102,7 @@ demonstration_over() {
     [ "$(board_picture)" = "$ORDERED" ] && [ "$(picture)" = "$now" ] && echo over
 }
 
-start_xvfb
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_SCALE_FACTOR
+start_xvfb 70 99
 
 valgrind --tool=memcheck --error-exitcode="$VALGRIND_FOUND" \
     --child-silent-after-fork=yes \
@@ -191,10 +114,7 @@ GAME_PID=$!
 MAIN="$(await "$START_SECONDS" xdotool search --onlyvisible --all --pid "$GAME_PID" \
     --name '^Kavelin!$')" || fail "the main window did not appear"
 MAIN="${MAIN%%$'\n'*}"
-geometry_of "$MAIN"
-MAIN_WIDTH=$WIDTH
-MENU_HEIGHT=$((HEIGHT - WIDTH * 568 / 427))
-[ "$MENU_HEIGHT" -gt 8 ] || fail "no room for a menu bar in ${WIDTH}x${HEIGHT}"
+measure_main
 
 # The window is painted once its picture holds still for a second; before
 # the first deal it shows the ordered layout.
@@ -223,7 +143,7 @@ slide 4 4
 echo "four tiles slid"
 
 click_button
-VERDICT="$(await "$STEP_SECONDS" other_windows)" || fail "no verdict after Done"
+VERDICT="$(await "$STEP_SECONDS" other_windows "$MAIN")" || fail "no verdict after Done"
 VERDICT="${VERDICT%%$'\n'*}"
 xdotool windowfocus --sync "$VERDICT" key Return
 await "$STEP_SECONDS" no_other_window >/dev/null || fail "the verdict did not close"
@@ -237,13 +157,9 @@ await "$DEMONSTRATION_SECONDS" demonstration_over >/dev/null ||
     fail "the demonstration did not end at the ordered board"
 echo "the demonstration ended at the ordered board within $((SECONDS - SHOWN)) s"
 
-# Game is the menu bar's first title; its menu holds New and Exit, one above
-# the other, so Exit fills the lower half of the popup.
-click_in "$MAIN" 14 $((MENU_HEIGHT / 2))
-MENU="$(await "$STEP_SECONDS" other_windows)" || fail "the Game menu did not open"
-MENU="${MENU%%$'\n'*}"
-geometry_of "$MENU"
-click_in "$MENU" $((WIDTH / 2)) $((HEIGHT * 3 / 4))
+open_game_menu
+MENU="$(await "$STEP_SECONDS" other_windows "$MAIN")" || fail "the Game menu did not open"
+click_exit_in "${MENU%%$'\n'*}"
 
 # The leak check runs at exit, after the window has gone.
 timeout_at=$((SECONDS + EXIT_SECONDS))

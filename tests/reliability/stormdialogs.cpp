@@ -54,23 +54,6 @@ void StormDialogs::Poll() {
         break;
     }
 
-    switch (Plan.How) {
-    case CloseBy::Ok:
-        if (QAbstractButton *Ok = Box->button(QMessageBox::Ok)) {
-            Ok->click();
-        } else {
-            Seen.Stuck = true;
-            Box->done(0);
-        }
-        break;
-    case CloseBy::Enter:
-        QTest::keyClick(Box, Qt::Key_Return);
-        break;
-    case CloseBy::Escape:
-        QTest::keyClick(Box, Qt::Key_Escape);
-        break;
-    case CloseBy::CloseBox:
-        Box->close();
-        break;
-    }
+    if (!CloseDialog(Box, Plan.How))
+        Seen.Stuck = true;
 }

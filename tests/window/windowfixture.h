@@ -49,6 +49,31 @@ struct SeenDialog {
 
 enum class CloseBy { Ok, Enter, Escape, CloseBox };
 
+// Closes an open message dialog the way a player would. Returns false when
+// the way asked for is not there (no OK button to click); the dialog is then
+// shut with done(0) so that its event loop still returns.
+inline bool CloseDialog(QMessageBox *Box, CloseBy How) {
+    switch (How) {
+    case CloseBy::Ok:
+        if (QAbstractButton *Ok = Box->button(QMessageBox::Ok)) {
+            Ok->click();
+            return true;
+        }
+        Box->done(0);
+        return false;
+    case CloseBy::Enter:
+        QTest::keyClick(Box, Qt::Key_Return);
+        break;
+    case CloseBy::Escape:
+        QTest::keyClick(Box, Qt::Key_Escape);
+        break;
+    case CloseBy::CloseBox:
+        Box->close();
+        break;
+    }
+    return true;
+}
+
 // Runs Action, which is expected to open a modal message dialog; records the
 // dialog and closes it the given way. Returns what was seen; Opened stays
 // false when no dialog came.
@@ -68,20 +93,8 @@ inline SeenDialog CatchDialog(const std::function<void()> &Action, CloseBy How =
         for (QAbstractButton *Button : Box->buttons())
             Seen.Buttons << Button->text();
         Seen.OkIsDefault = Box->defaultButton() == Box->button(QMessageBox::Ok);
-        switch (How) {
-        case CloseBy::Ok:
-            Box->button(QMessageBox::Ok)->click();
-            break;
-        case CloseBy::Enter:
-            QTest::keyClick(Box, Qt::Key_Return);
-            break;
-        case CloseBy::Escape:
-            QTest::keyClick(Box, Qt::Key_Escape);
-            break;
-        case CloseBy::CloseBox:
-            Box->close();
-            break;
-        }
+        // A dialog without OK shows in Seen.Buttons; CloseDialog has shut it.
+        CloseDialog(Box, How);
     });
     Poll.start();
     Action();
