@@ -8,6 +8,10 @@ namespace {
 // The one generator of the run; its state carries over from deal to deal.
 std::mt19937 Generator;
 
+// The walk draws through this rather than through RandomBelow, which code
+// built position-independent must treat as replaceable and cannot inline.
+inline std::uint32_t Draw(std::uint32_t N) { return ScaleBelow(Generator(), N); }
+
 struct NoTally {
     void Try() {}
     void Walk(std::int32_t) {}
@@ -31,8 +35,8 @@ template <class Tally> std::int32_t Walk(TBoard &Board, TMoves &Moves, Tally &Co
         std::int32_t dRow, dCol;
         for (;;) {
             // Both draws are taken before anything is tested, row first.
-            dRow = static_cast<std::int32_t>(RandomBelow(3)) - 1;
-            dCol = static_cast<std::int32_t>(RandomBelow(3)) - 1;
+            dRow = static_cast<std::int32_t>(Draw(3)) - 1;
+            dCol = static_cast<std::int32_t>(Draw(3)) - 1;
             Count.Try();
             // Bitwise operators keep these random outcomes off the branch
             // predictor: the walk is dominated by rejected tries.
@@ -81,7 +85,7 @@ void SeedRandom() {
 
 void SeedRandom(std::uint32_t Seed) { Generator.seed(Seed); }
 
-std::uint32_t RandomBelow(std::uint32_t N) { return ScaleBelow(Generator(), N); }
+std::uint32_t RandomBelow(std::uint32_t N) { return Draw(N); }
 
 std::int32_t ScrambleWalk(TBoard &Board, TMoves &Moves) {
     NoTally Count;
