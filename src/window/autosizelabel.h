@@ -14,5 +14,11 @@ public:
     void setText(const QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
+
+private:
+    // While the form is still being built its caption and font change more
+    // than once; the box is sized when it is first shown, then on every change.
+    void SizeToCaption();
 };

@@ -174,6 +174,9 @@ private slots:
             Window->Shapes[1][1]->geometry().united(Window->Shapes[4][4]->geometry());
         QCOMPARE(Window->btStart->geometry().right(), Board.right());
 
+        // Sized to its caption from the first show on.
+        QCOMPARE(Window->laMoves->size(), Window->laMoves->sizeHint());
+        QCOMPARE(Window->laMove->size(), Window->laMove->sizeHint());
         const QRect Before = Window->laMoves->geometry();
         Window->mGameNew->trigger();
         const QRect After = Window->laMoves->geometry();
