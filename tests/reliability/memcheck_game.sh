@@ -6,11 +6,14 @@
 # the program ends by itself with status 0 and memcheck found no error and
 # nothing definitely lost, apart from the third-party reports that
 # memcheck.supp names.
-# Usage: memcheck_game.sh PATH-TO-KAVELIN. Needs Xvfb, xdotool, ImageMagick
-# and valgrind.
+# Usage: memcheck_game.sh PATH-TO-KAVELIN [DIRECTORY]. A failing run keeps
+# its last pictures of the window in a new folder in DIRECTORY (default: the
+# temporary directory) and names it. Needs Xvfb, xdotool, ImageMagick and
+# valgrind.
 set -uo pipefail
 
-PROGRAM="${1:?usage: $0 path-to-kavelin}"
+PROGRAM="${1:?usage: $0 path-to-kavelin [directory]}"
+KEEP_IN="${2:-${TMPDIR:-/tmp}}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=SCRIPTDIR/../tools/xsession.sh
 source "$HERE/../tools/xsession.sh"
@@ -25,9 +28,24 @@ STEP_SECONDS=60
 DEMONSTRATION_SECONDS=300
 EXIT_SECONDS=300
 
-# A failure report ends with what memcheck said.
+# A failure report names the folder that keeps the last pictures taken, as
+# PNG files, and ends with what memcheck said.
 after_failure() {
+    keep_pictures
     [ -s "$WORK/valgrind.log" ] && cat "$WORK/valgrind.log" >&2
+}
+
+keep_pictures() {
+    local kept raw
+    compgen -G "$WORK/*.rgb" >/dev/null || return 0
+    kept="$(mktemp -d "$KEEP_IN/memcheck_game.XXXXXX")" || return 0
+    for raw in "$WORK"/*.rgb; do
+        convert -size "$(cat "${raw%.rgb}.size")" -depth 8 "rgb:$raw" \
+            "$kept/$(basename "${raw%.rgb}").png" 2>/dev/null
+    done
+    [ -e "$kept/ordered.png" ] && [ -e "$kept/board.png" ] &&
+        compare "$kept/ordered.png" "$kept/board.png" "$kept/board-differences.png" 2>/dev/null
+    echo "the last pictures taken are kept in $kept" >&2
 }
 
 # await SECONDS COMMAND...: polls the command until it prints something, and
@@ -52,17 +70,45 @@ no_other_window() {
     [ -z "$(other_windows "$MAIN")" ] && echo none
 }
 
-picture() {
-    import -window "$MAIN" rgb:- 2>/dev/null | md5sum
+# capture NAME WIDTH HEIGHT [LEFT TOP]: the window, or the part of it whose
+# top left corner lies at LEFT, TOP, into $WORK/NAME.rgb; prints its MD5 sum.
+# Prints nothing when import failed or gave less than asked, as it may while
+# the machine is loaded: the sum of a missing picture would pass for a change.
+capture() {
+    local raw="$WORK/$1.rgb" crop=()
+    [ $# -eq 5 ] && crop=(-crop "${2}x${3}+${4}+${5}")
+    rm -f "$raw"
+    import -window "$MAIN" "${crop[@]}" -depth 8 "rgb:$raw" 2>/dev/null || return 0
+    [ "$(stat -c %s "$raw" 2>/dev/null)" = $(($2 * $3 * 3)) ] || {
+        rm -f "$raw"
+        return 0
+    }
+    echo "${2}x${3}" >"$WORK/$1.size"
+    md5sum <"$raw"
 }
 
-# The board alone: its sixteen shapes span 15, 112 to 415, 512 units.
+picture() {
+    capture window "$MAIN_WIDTH" "$MAIN_HEIGHT"
+}
+
+# board_picture [NAME]: the board alone; its sixteen shapes span 15, 112 to
+# 415, 512 units.
 board_picture() {
-    local left top size
+    local left top
     left=$(x_of 15)
     top=$(y_of 112)
-    size=$(($(x_of 415) - left))
-    import -window "$MAIN" -crop "${size}x${size}+${left}+${top}" rgb:- 2>/dev/null | md5sum
+    capture "${1:-board}" $(($(x_of 415) - left)) $(($(y_of 512) - top)) "$left" "$top"
+}
+
+# rgb_at NAME X Y: the colour of a pixel, in units of the board, in the last
+# board picture NAME, as three decimal numbers.
+rgb_at() {
+    local width x y rgb
+    width="$(cut -dx -f1 "$WORK/$1.size")"
+    x=$(($(x_of "$2") - $(x_of 15)))
+    y=$(($(y_of "$3") - $(y_of 112)))
+    read -r -a rgb < <(od -An -tu1 -N3 -j $(((y * width + x) * 3)) "$WORK/$1.rgb")
+    echo "${rgb[*]}"
 }
 
 # The two labels above the board, 15, 64 to 415, 89 units: the deal writes
@@ -72,8 +118,7 @@ labels_picture() {
     local left top
     left=$(x_of 15)
     top=$(y_of 64)
-    import -window "$MAIN" -crop "$(($(x_of 415) - left))x$(($(y_of 89) - top))+${left}+${top}" \
-        rgb:- 2>/dev/null | md5sum
+    capture labels $(($(x_of 415) - left)) $(($(y_of 89) - top)) "$left" "$top"
 }
 
 # changed_from PICTURE-FUNCTION BEFORE: prints the picture once it differs.
@@ -116,16 +161,29 @@ MAIN="$(await "$START_SECONDS" xdotool search --onlyvisible --all --pid "$GAME_P
 MAIN="${MAIN%%$'\n'*}"
 measure_main
 
-# The window is painted once its picture holds still for a second; before
-# the first deal it shows the ordered layout.
-settled() {
-    local before
+# Before the first deal the board shows the ordered layout: fifteen yellow
+# tiles and the white free cell at the bottom right. Under valgrind the
+# window can stay unpainted, and so unchanging, for seconds after it has
+# appeared; the picture of the ordered board counts once those colours are on
+# view, in the bottom left corner of every cell, below its number, and the
+# window has then held still for a second. Prints the board's picture.
+ordered_on_view() {
+    local board before row col colour
+    board="$(board_picture ordered)"
+    [ -n "$board" ] || return 0
+    for row in 1 2 3 4; do
+        for col in 1 2 3 4; do
+            colour="255 255 0"
+            [ "$row$col" = 44 ] && colour="255 255 255"
+            [ "$(rgb_at ordered $((100 * col - 80)) $((100 * row + 107)))" = "$colour" ] || return 0
+        done
+    done
     before="$(picture)"
     sleep 1
-    [ "$(picture)" = "$before" ] && echo "$before"
+    [ -n "$before" ] && [ "$(picture)" = "$before" ] &&
+        [ "$(board_picture ordered)" = "$board" ] && echo "$board"
 }
-await "$START_SECONDS" settled >/dev/null || fail "the window did not settle"
-ORDERED="$(board_picture)"
+ORDERED="$(await "$START_SECONDS" ordered_on_view)" || fail "the window did not show the ordered board"
 echo "window up after $SECONDS s"
 
 # Start deals: "Maximum moves: " gets its number.

@@ -92,12 +92,15 @@ click_in() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# measure_main: MAIN_WIDTH and MENU_HEIGHT of the main window. Its layout is
-# drawn for a client area of 427 x 568 units below the menu bar, which takes
-# what the window has above that; a unit is MAIN_WIDTH / 427 pixels.
+# measure_main: MAIN_WIDTH, MAIN_HEIGHT and MENU_HEIGHT of the main window.
+# Its layout is drawn for a client area of 427 x 568 units below the menu
+# bar, which takes what the window has above that; a unit is MAIN_WIDTH / 427
+# pixels.
 measure_main() {
     geometry_of "$MAIN"
     MAIN_WIDTH=$WIDTH
+    # shellcheck disable=SC2034 # for the scripts that take whole pictures
+    MAIN_HEIGHT=$HEIGHT
     MENU_HEIGHT=$((HEIGHT - WIDTH * 568 / 427))
     [ "$MENU_HEIGHT" -gt 8 ] || fail "no room for a menu bar in ${WIDTH}x${HEIGHT}"
 }
