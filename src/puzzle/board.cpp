@@ -13,14 +13,6 @@ bool IsNeighbour(std::int32_t Row, std::int32_t Col, std::int32_t EmptyRow, std:
     return dRow + dCol == 1;
 }
 
-void SlideTile(TBoard &Board, std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow,
-               std::int32_t &EmptyCol) {
-    Board[EmptyRow][EmptyCol] = Board[Row][Col];
-    Board[Row][Col] = EmptyCell;
-    EmptyRow = Row;
-    EmptyCol = Col;
-}
-
 bool IsOrdered(const TBoard &Board) {
     bool Ordered = true;
     for (std::int32_t Row = 1; Row <= BoardSize; ++Row)

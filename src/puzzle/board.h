@@ -27,9 +27,15 @@ bool IsNeighbour(std::int32_t Row, std::int32_t Col, std::int32_t EmptyRow, std:
 // Slides the tile at (Row, Col) into the free cell and moves the free cell's
 // position there. Every move of the game goes through here: the player's
 // click, each scramble step and each step of the demonstration. The caller
-// has made sure the two cells are neighbours.
-void SlideTile(TBoard &Board, std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow,
-               std::int32_t &EmptyCol);
+// has made sure the two cells are neighbours. Inline, because the scramble
+// takes this step millions of times a second.
+constexpr void SlideTile(TBoard &Board, std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow,
+                         std::int32_t &EmptyCol) {
+    Board[EmptyRow][EmptyCol] = Board[Row][Col];
+    Board[Row][Col] = EmptyCell;
+    EmptyRow = Row;
+    EmptyCol = Col;
+}
 
 // True when every cell that holds a tile holds its home value. No tile is 16,
 // so a board passes only with its free cell at (4, 4).

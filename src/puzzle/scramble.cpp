@@ -1,5 +1,6 @@
 #include "puzzle/scramble.h"
 
+#include <array>
 #include <chrono>
 #include <random>
 
@@ -26,31 +27,53 @@ struct StatsTally {
     }
 };
 
+// A try draws a row step and a column step of -1, 0 or +1 each; as a pair
+// they are one of nine, numbered 3 * (dRow + 1) + (dCol + 1). Whether a pair
+// may be taken depends only on where the free cell is and on the step
+// before, so every answer is worked out once, here: bit k of
+// LegalTries[cell][previous] says whether pair k stays on the board, moves
+// along a row or a column, and does not undo the previous step. Pair 4 is
+// (0, 0), the "previous step" of a walk's first step.
+constexpr std::int32_t PairOf(std::int32_t dRow, std::int32_t dCol) {
+    return 3 * (dRow + 1) + (dCol + 1);
+}
+
+constexpr auto LegalTries = [] {
+    std::array<std::array<std::uint16_t, 9>, BoardSize * BoardSize> Legal{};
+    for (std::int32_t Row = 1; Row <= BoardSize; ++Row)
+        for (std::int32_t Col = 1; Col <= BoardSize; ++Col)
+            for (std::int32_t Previous = 0; Previous < 9; ++Previous)
+                for (std::int32_t dRow = -1; dRow <= 1; ++dRow)
+                    for (std::int32_t dCol = -1; dCol <= 1; ++dCol) {
+                        const std::int32_t PrevRow = Previous / 3 - 1, PrevCol = Previous % 3 - 1;
+                        const bool Fails = Row + dRow < 1 || Row + dRow > BoardSize ||
+                                           Col + dCol < 1 || Col + dCol > BoardSize ||
+                                           (dRow == 0) == (dCol == 0) ||
+                                           (dRow == -PrevRow && dCol == -PrevCol);
+                        if (!Fails)
+                            Legal[(Row - 1) * BoardSize + (Col - 1)][Previous] |=
+                                static_cast<std::uint16_t>(1u << PairOf(dRow, dCol));
+                    }
+    return Legal;
+}();
+
 template <class Tally> std::int32_t Walk(TBoard &Board, TMoves &Moves, Tally &Count) {
     InitBoard(Board);
     Moves.clear();
     std::int32_t Row = BoardSize, Col = BoardSize;
-    std::int32_t PrevRow = 0, PrevCol = 0;
+    std::int32_t Previous = PairOf(0, 0);
     do {
-        std::int32_t dRow, dCol;
-        for (;;) {
+        const unsigned Legal = LegalTries[(Row - 1) * BoardSize + (Col - 1)][Previous];
+        std::int32_t Pair;
+        do {
             // Both draws are taken before anything is tested, row first.
-            dRow = static_cast<std::int32_t>(Draw(3)) - 1;
-            dCol = static_cast<std::int32_t>(Draw(3)) - 1;
+            const auto dRowPlusOne = static_cast<std::int32_t>(Draw(3));
+            Pair = 3 * dRowPlusOne + static_cast<std::int32_t>(Draw(3));
             Count.Try();
-            // Bitwise operators keep these random outcomes off the branch
-            // predictor: the walk is dominated by rejected tries.
-            const bool Fails = (static_cast<std::uint32_t>(Row + dRow - 1) >= BoardSize) |
-                               (static_cast<std::uint32_t>(Col + dCol - 1) >= BoardSize) |
-                               ((dRow == 0) == (dCol == 0)) |
-                               ((dRow == -PrevRow) & (dCol == -PrevCol));
-            if (!Fails)
-                break;
-        }
+        } while (((Legal >> Pair) & 1u) == 0);
         Moves.push_back({Row, Col});
-        SlideTile(Board, Row + dRow, Col + dCol, Row, Col);
-        PrevRow = dRow;
-        PrevCol = dCol;
+        SlideTile(Board, Row + Pair / 3 - 1, Col + Pair % 3 - 1, Row, Col);
+        Previous = Pair;
     } while (Row != BoardSize || Col != BoardSize);
     const auto Steps = static_cast<std::int32_t>(Moves.size());
     Count.Walk(Steps);
