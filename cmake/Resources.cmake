@@ -7,17 +7,15 @@ set(KAVELIN_APP_ID io.kavelin.Kavelin)
 # The sizes committed under resources/icons/hicolor (see resources/make-icons.sh).
 set(KAVELIN_ICON_SIZES 16 24 32 48 64 128 256)
 
-if(TARGET kavelin)
-    if(WIN32)
-        target_sources(kavelin PRIVATE ${KAVELIN_RESOURCES}/kavelin.rc)
-        if(MSVC)
-            # The resource script brings its own manifest; a second one from the
-            # linker would collide with it.
-            target_link_options(kavelin PRIVATE /MANIFEST:NO)
-        endif()
+if(WIN32)
+    target_sources(kavelin PRIVATE ${KAVELIN_RESOURCES}/kavelin.rc)
+    if(MSVC)
+        # The resource script brings its own manifest; a second one from the
+        # linker would collide with it.
+        target_link_options(kavelin PRIVATE /MANIFEST:NO)
     endif()
-    install(TARGETS kavelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+install(TARGETS kavelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
     install(FILES ${KAVELIN_RESOURCES}/${KAVELIN_APP_ID}.desktop

@@ -5,12 +5,10 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
 
-#ifdef KAVELIN_HAS_ICON
 void SetApplicationIcon() {
     QIcon Icon;
     for (const int Size : {16, 24, 32, 48, 64})
@@ -37,7 +35,6 @@ protected:
         return false;
     }
 };
-#endif
 
 } // namespace
 
@@ -45,9 +42,7 @@ int main(int argc, char *argv[]) {
     QApplication Application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.kavelin.Kavelin"));
     TfKavelin Window;
-#ifdef KAVELIN_HAS_ICON
     Window.installEventFilter(new IconAfterFirstPaint(&Window));
-#endif
     Window.show();
     return Application.exec();
 }

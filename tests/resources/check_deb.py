@@ -10,7 +10,7 @@ from resource_checks import check, main, run_ok
 
 
 def body(args):
-    cpack, config, scratch, version, with_program = args
+    cpack, config, scratch, version = args
     os.makedirs(scratch, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=scratch) as out:
         run_ok([cpack, "-G", "DEB", "--config", config, "-B", out])
@@ -24,17 +24,16 @@ def body(args):
         check(parsed.get("Package") == "kavelin", f"package name {parsed.get('Package')}")
         check(parsed.get("Version") == version, f"version {parsed.get('Version')}")
         check(parsed.get("Section") == "games", f"section {parsed.get('Section')}")
-        if with_program == "ON":
-            # dpkg-shlibdeps found the libraries the program links.
-            check("libqt6widgets6" in parsed.get("Depends", ""),
-                  f"Depends lacks the Qt libraries: {parsed.get('Depends')}")
+        # dpkg-shlibdeps found the libraries the program links.
+        check("libqt6widgets6" in parsed.get("Depends", ""),
+              f"Depends lacks the Qt libraries: {parsed.get('Depends')}")
 
         listing = run_ok(["dpkg-deb", "--contents", deb]).stdout
         modes = {}
         for line in listing.splitlines():
             columns = line.split(None, 5)
             modes[columns[5].removeprefix("./").split(" -> ")[0]] = columns[0]
-        for path, source in installed_files(with_program == "ON").items():
+        for path, source in installed_files().items():
             check(path in modes, f"the package holds no {path}")
             wanted = "-rwxr-xr-x" if source is None else "-rw-r--r--"
             check(modes[path] == wanted, f"{path} has mode {modes[path]}, not {wanted}")

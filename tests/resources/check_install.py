@@ -12,12 +12,12 @@ from resource_checks import check, main, run, run_ok
 
 
 def body(args):
-    cmake, build, resources, scratch, with_program = args
+    cmake, build, resources, scratch = args
     os.makedirs(scratch, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=scratch) as destdir:
         run_ok([cmake, "--install", build, "--prefix", "/usr"],
                env=dict(os.environ, DESTDIR=destdir))
-        for path, source in installed_files(with_program == "ON").items():
+        for path, source in installed_files().items():
             installed = os.path.join(destdir, path)
             check(os.path.isfile(installed), f"the install holds no {path}")
             mode = os.stat(installed).st_mode
