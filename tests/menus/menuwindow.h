@@ -68,13 +68,6 @@ inline GameView ViewOf(const TfKavelin &Window) {
             Window.EmptyRow,           Window.EmptyCol};
 }
 
-inline QString Describe(const TBoard &Board) {
-    QStringList Cells;
-    for (const std::int32_t Value : Board.Cells)
-        Cells << QString::number(Value);
-    return Cells.join(' ');
-}
-
 // Compares the parts of a game that tiles and ticks never touch.
 #define COMPARE_GAME_FRAME(after, before)                                                          \
     do {                                                                                           \

@@ -1,20 +1,12 @@
-#include "puzzle/board.h"
+#include "boardfixture.h"
 
 #include <QtTest>
 
 namespace {
 
-TBoard BoardOf(std::initializer_list<std::int32_t> Values) {
-    TBoard Board;
-    std::copy(Values.begin(), Values.end(), Board.Cells.begin());
-    return Board;
-}
-
 const TBoard Ordered = BoardOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, EmptyCell});
 
 } // namespace
-
-Q_DECLARE_METATYPE(TBoard)
 
 class TestBoard : public QObject {
     Q_OBJECT

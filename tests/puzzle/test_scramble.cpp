@@ -1,3 +1,4 @@
+#include "boardfixture.h"
 #include "puzzle/scramble.h"
 
 #include <QtTest>
@@ -11,12 +12,6 @@ TBoard Undo(TBoard Board, const TMoves &Moves) {
     std::int32_t EmptyRow = BoardSize, EmptyCol = BoardSize;
     for (auto Step = Moves.rbegin(); Step != Moves.rend(); ++Step)
         SlideTile(Board, Step->Row, Step->Col, EmptyRow, EmptyCol);
-    return Board;
-}
-
-TBoard OrderedBoard() {
-    TBoard Board;
-    InitBoard(Board);
     return Board;
 }
 
@@ -42,7 +37,7 @@ QString DealFault(std::int32_t Level, const TBoard &Board, const TMoves &Moves) 
         if (k + 1 < Path.size() && Path[k] == TMoveStep{4, 4})
             return QString("the walk passes home at %1").arg(k);
     }
-    if (Undo(Board, Moves) != OrderedBoard())
+    if (Undo(Board, Moves) != OrderedLayout())
         return "undoing the steps does not give the ordered layout";
     return {};
 }
@@ -133,12 +128,12 @@ private slots:
     void anOrderedDealIsAccepted() {
         const TMoves Circle{{4, 4}, {4, 3}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {4, 2}, {4, 1},
                             {3, 1}, {3, 2}, {4, 2}, {4, 1}, {3, 1}, {3, 2}, {4, 2}, {4, 3}};
-        TBoard Board = OrderedBoard();
+        TBoard Board = OrderedLayout();
         std::int32_t EmptyRow = 4, EmptyCol = 4;
         for (std::size_t k = 1; k < Circle.size(); ++k)
             SlideTile(Board, Circle[k].Row, Circle[k].Col, EmptyRow, EmptyCol);
         SlideTile(Board, 4, 4, EmptyRow, EmptyCol);
-        QCOMPARE(Board, OrderedBoard());
+        QCOMPARE(Board, OrderedLayout());
         QCOMPARE(DealFault(1, Board, Circle), QString());
     }
 

@@ -15,12 +15,6 @@ template <std::size_t N> int OnlyMark(const std::array<bool, N> &Marks) {
     return Count == 1 ? Marked : 0;
 }
 
-TBoard OrderedLayout() {
-    TBoard Board;
-    InitBoard(Board);
-    return Board;
-}
-
 } // namespace
 
 QString Invariants(const GameSnapshot &Game, bool Dealt) {

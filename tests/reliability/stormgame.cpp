@@ -40,18 +40,6 @@ QString Text(const std::array<QRgb, 16> &Value) {
 
 } // namespace
 
-QString Describe(const TBoard &Board) {
-    QStringList Rows;
-    for (int Row = 1; Row <= BoardSize; ++Row) {
-        QStringList Cells;
-        for (int Col = 1; Col <= BoardSize; ++Col)
-            Cells << (Board[Row][Col] == EmptyCell ? QStringLiteral("_")
-                                                   : QString::number(Board[Row][Col]));
-        Rows << Cells.join(' ');
-    }
-    return Rows.join(" / ");
-}
-
 GameSnapshot SnapshotOf(const TfKavelin &Window) {
     GameSnapshot Snapshot;
     Snapshot.Caption = Window.btStart->text();

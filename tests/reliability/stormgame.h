@@ -3,6 +3,7 @@
 // compares it, field by field, with the one it expects afterwards.
 #pragma once
 
+#include "boardfixture.h"
 #include "puzzle/scramble.h"
 
 #include <QRgb>
@@ -41,5 +42,3 @@ void ShowOnTiles(const TBoard &Board, GameSnapshot &Snapshot);
 // Names the first field in which the two differ, with both values; empty
 // when they agree.
 QString FirstDifference(const GameSnapshot &Expected, const GameSnapshot &Actual);
-
-QString Describe(const TBoard &Board);

@@ -4,12 +4,6 @@
 
 namespace {
 
-TBoard BoardOf(std::initializer_list<std::int32_t> Values) {
-    TBoard Board;
-    std::copy(Values.begin(), Values.end(), Board.Cells.begin());
-    return Board;
-}
-
 constexpr std::int32_t E = EmptyCell;
 
 // The level 1 deal of a generator seeded with 1.
@@ -24,8 +18,6 @@ std::unique_ptr<TfKavelin> WindowWithKnownDeal() {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(TBoard)
 
 class TestTiles : public QObject {
     Q_OBJECT

@@ -38,15 +38,7 @@ QStringList MenuTree(const QMenu *Menu) {
     return Items;
 }
 
-TBoard BoardOf(std::initializer_list<std::int32_t> Values) {
-    TBoard Board;
-    std::copy(Values.begin(), Values.end(), Board.Cells.begin());
-    return Board;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(TBoard)
 
 class TestWindowLook : public QObject {
     Q_OBJECT

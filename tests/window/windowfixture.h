@@ -2,6 +2,7 @@
 // them, and a catcher for the message dialogs the game opens.
 #pragma once
 
+#include "boardfixture.h"
 #include "window/kavelin.h"
 #include "window/shape.h"
 #include "window/statictext.h"
@@ -123,10 +124,4 @@ inline QList<QColor> TileColours(const TfKavelin &Window) {
     for (const Shape *Tile : Window.Shapes.Cells)
         Colours << Tile->brushColor();
     return Colours;
-}
-
-inline TBoard OrderedLayout() {
-    TBoard Board;
-    InitBoard(Board);
-    return Board;
 }
