@@ -4,22 +4,29 @@
 #include "window/kavelin.h"
 #include "window/messagedialog.h"
 
-#include <array>
+#include <initializer_list>
+
+namespace {
 
 // A checkable action flips its own mark before its handler runs; writing
 // every mark of the group afterwards leaves exactly the chosen one checked.
+void CheckOnly(std::initializer_list<QAction *> Group, std::int32_t Chosen) {
+    std::int32_t Item = 0;
+    for (QAction *Action : Group)
+        Action->setChecked(++Item == Chosen);
+}
+
+} // namespace
+
 void TfKavelin::ChooseLevel(std::int32_t Level) {
-    const std::array Items{mOptionsLevel1, mOptionsLevel2, mOptionsLevel3};
-    for (std::size_t Item = 0; Item < Items.size(); ++Item)
-        Items[Item]->setChecked(static_cast<std::int32_t>(Item) + 1 == Level);
+    CheckOnly({mOptionsLevel1, mOptionsLevel2, mOptionsLevel3}, Level);
     SelectedLevel = Level;
 }
 
 void TfKavelin::ChooseInterval(std::int32_t Choice) {
-    const std::array Items{mOptionsInterval1, mOptionsInterval2, mOptionsInterval3,
-                           mOptionsInterval4, mOptionsInterval5};
-    for (std::size_t Item = 0; Item < Items.size(); ++Item)
-        Items[Item]->setChecked(static_cast<std::int32_t>(Item) + 1 == Choice);
+    CheckOnly({mOptionsInterval1, mOptionsInterval2, mOptionsInterval3, mOptionsInterval4,
+               mOptionsInterval5},
+              Choice);
     ShowInterval = 500 * Choice;
 }
 
