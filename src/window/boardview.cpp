@@ -1,7 +1,7 @@
 #include "window/boardview.h"
 
-#include "window/shape.h"
-#include "window/statictext.h"
+#include "widgets/shape.h"
+#include "widgets/statictext.h"
 
 namespace {
 const QColor TileColour(255, 255, 0);

@@ -2,7 +2,7 @@
 
 #include "window/gamestate.h"
 #include "window/kavelin.h"
-#include "window/messagedialog.h"
+#include "widgets/messagedialog.h"
 
 #include <QTimer>
 

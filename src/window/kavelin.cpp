@@ -1,6 +1,6 @@
 #include "window/kavelin.h"
 
-#include "window/designscale.h"
+#include "widgets/designscale.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 #include "stormgame.h"
 
 #include "window/kavelin.h"
-#include "window/shape.h"
-#include "window/statictext.h"
+#include "widgets/shape.h"
+#include "widgets/statictext.h"
 
 #include <QStringList>
 #include <QTimer>

@@ -4,8 +4,8 @@
 
 #include "boardfixture.h"
 #include "window/kavelin.h"
-#include "window/shape.h"
-#include "window/statictext.h"
+#include "widgets/shape.h"
+#include "widgets/statictext.h"
 
 #include <QMessageBox>
 #include <QPointer>

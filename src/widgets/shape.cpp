@@ -1,4 +1,4 @@
-#include "window/shape.h"
+#include "widgets/shape.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "window/messagedialog.h"
+#include "widgets/messagedialog.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "window/statictext.h"
+#include "widgets/statictext.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "window/designscale.h"
+#include "widgets/designscale.h"
 
 #include <QMainWindow>
 #include <QMenuBar>
