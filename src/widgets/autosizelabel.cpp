@@ -12,9 +12,15 @@ void AutoSizeLabel::setText(const QString &text) {
     SizeToCaption();
 }
 
+void AutoSizeLabel::setRightEdge(int edge) {
+    RightEdge = edge;
+    HomeLeft = x();
+    SizeToCaption();
+}
+
 bool AutoSizeLabel::event(QEvent *event) {
     if (event->type() == QEvent::Polish)
-        adjustSize();
+        FitToCaption();
     return QLabel::event(event);
 }
 
@@ -26,5 +32,18 @@ void AutoSizeLabel::changeEvent(QEvent *event) {
 
 void AutoSizeLabel::SizeToCaption() {
     if (testAttribute(Qt::WA_WState_Polished))
+        FitToCaption();
+}
+
+void AutoSizeLabel::FitToCaption() {
+    if (RightEdge < 0) {
         adjustSize();
+        return;
+    }
+    const QSize size = sizeHint();
+    // A caption too long for the room left of the edge starts at the edge
+    // minus its width, even if that is left of home: it is better shown
+    // whole over the space before it than cut off by the window's frame.
+    const int left = std::min(HomeLeft, RightEdge - size.width());
+    setGeometry(left, y(), size.width(), size.height());
 }

@@ -37,6 +37,14 @@ public:
         widget.setFont(font);
     }
 
+    // A bound that a control keeps to as it resizes itself: the dynamic
+    // property "designRightEdge" becomes the control's "rightEdge".
+    void ScaleEdge(QWidget &widget) const {
+        const QVariant edge = widget.property("designRightEdge");
+        if (edge.isValid())
+            widget.setProperty("rightEdge", (*this)(edge.toInt()));
+    }
+
 private:
     double Factor;
 };
@@ -76,8 +84,10 @@ void ScaleFromDesign(QMainWindow &Window) {
         screen << scale(control->geometry());
     }
     KeepInsets(design, screen);
-    for (qsizetype i = 0; i < controls.size(); ++i)
+    for (qsizetype i = 0; i < controls.size(); ++i) {
         controls[i]->setGeometry(screen[i]);
+        scale.ScaleEdge(*controls[i]);
+    }
     // Fonts after places: a label that sizes itself to its caption does so
     // when its font changes. Parents first, so that a control's own font is
     // set after the one it inherits.

@@ -15,6 +15,7 @@ double DesignScale(const QScreen *screen);
 
 // Scales the form laid out by its description. Controls keep the design
 // places and sizes given to them; fonts come from the dynamic property
-// "designFontHeight" (a character height in design units), and the window's
+// "designFontHeight" (a character height in design units), a control's
+// "rightEdge" from "designRightEdge", and the window's
 // client area and place from "designClientSize" and "designPlace".
 void ScaleFromDesign(QMainWindow &Window);

@@ -8,6 +8,15 @@ StaticText::StaticText(QWidget *parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
 }
 
+void StaticText::setFontColor(const QColor &color) {
+    FontColor = color;
+    QPalette colours = palette();
+    // Roles set on the widget's own palette stay when the application's
+    // palette changes.
+    colours.setColor(foregroundRole(), color);
+    setPalette(colours);
+}
+
 void StaticText::mousePressEvent(QMouseEvent *event) {
     if (event->button() != Qt::LeftButton) {
         event->ignore();

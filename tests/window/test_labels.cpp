@@ -1,0 +1,69 @@
+// The two labels that size themselves to their captions stay whole inside the
+// client area: a caption that would pass the board's right edge grows to the
+// left instead, and the two never overlap.
+
+#include "widgets/designscale.h"
+#include "windowfixture.h"
+
+namespace {
+
+// Design units to pixels, as the form is scaled.
+int Pixels(const QWidget &Window, int Units) {
+    return qRound(Units * DesignScale(Window.screen()));
+}
+
+} // namespace
+
+class TestLabels : public QObject {
+    Q_OBJECT
+private slots:
+    void longCaptionsStayInsideTheBoardsWidth_data() {
+        QTest::addColumn<QString>("MaximumMoves");
+        QTest::addColumn<QStringList>("ActualMoves");
+        QTest::newRow("start-up") << "Maximum moves:" << QStringList{"Actual move:"};
+        QTest::newRow("one digit") << "Maximum moves: 10" << QStringList{"Actual move: 7"};
+        QTest::newRow("two digits") << "Maximum moves: 20" << QStringList{"Actual move: 12"};
+        QTest::newRow("three digits") << "Maximum moves: 80" << QStringList{"Actual move: 123"};
+        QTest::newRow("six digits")
+            << "Maximum moves: 80" << QStringList{"Actual move: 99999", "Actual move: 999999"};
+        QTest::newRow("back home after a long count")
+            << "Maximum moves: 80" << QStringList{"Actual move: 999999", "Actual move:"};
+        QTest::newRow("new deal after a long count")
+            << "Maximum moves: 17" << QStringList{"Actual move: 999999", "Actual move: 1"};
+    }
+    void longCaptionsStayInsideTheBoardsWidth() {
+        QFETCH(QString, MaximumMoves);
+        QFETCH(QStringList, ActualMoves);
+        auto Window = ShownWindow();
+        const int Home = Window->laMove->x();
+        QCOMPARE(Home, Pixels(*Window, 286));
+        QCOMPARE(Window->laMoves->x(), Pixels(*Window, 15));
+        const int Edge = Pixels(*Window, 415);
+
+        Window->laMoves->setText(MaximumMoves);
+        for (const QString &Caption : ActualMoves)
+            Window->laMove->setText(Caption);
+
+        for (const AutoSizeLabel *Label : {Window->laMoves, Window->laMove}) {
+            const QRect Box = Label->geometry();
+            QVERIFY2(Box.width() >= Label->fontMetrics().horizontalAdvance(Label->text()),
+                     qPrintable(Label->text()));
+            QCOMPARE(Box.size(), Label->sizeHint());
+            QVERIFY2(Box.x() + Box.width() <= Edge, qPrintable(Label->text()));
+            QVERIFY(Window->centralWidget()->rect().contains(Box));
+        }
+        QCOMPARE(Window->laMoves->x(), Pixels(*Window, 15));
+        const QRect Move = Window->laMove->geometry();
+        // Where it fits, the caption starts at its design place; otherwise it
+        // ends at the edge.
+        if (Home + Move.width() <= Edge)
+            QCOMPARE(Move.x(), Home);
+        else
+            QCOMPARE(Move.x() + Move.width(), Edge);
+        QVERIFY2(Window->laMoves->geometry().right() < Move.left(),
+                 qPrintable(Window->laMoves->text() + " | " + Window->laMove->text()));
+    }
+};
+
+QTEST_MAIN(TestLabels)
+#include "test_labels.moc"
