@@ -3,9 +3,9 @@
 #pragma once
 
 #include "boardfixture.h"
-#include "window/kavelin.h"
 #include "widgets/shape.h"
 #include "widgets/statictext.h"
+#include "window/kavelin.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 class XSession {
 public:
     explicit XSession(int Dpi = 96) {
@@ -72,6 +74,28 @@ public:
     // The window's picture as the X server holds it.
     QImage Grab(const QString &Window) const {
         return QImage::fromData(Run(QStringLiteral("import"), {"-window", Window, "png:-"}), "PNG");
+    }
+
+    // The window's picture once Wanted accepts it, or the last one taken
+    // after about ten seconds.
+    QImage GrabWhen(const QString &Window,
+                    const std::function<bool(const QImage &)> &Wanted) const {
+        QImage Picture;
+        for (int Try = 0; Try < 100; ++Try) {
+            Picture = Grab(Window);
+            if (!Picture.isNull() && Wanted(Picture))
+                break;
+            QTest::qWait(100);
+        }
+        return Picture;
+    }
+
+    // A left click at a place inside the window, as a player makes it.
+    bool Click(const QString &Window, QPoint At) const {
+        return !Run(QStringLiteral("xdotool"),
+                    {"mousemove", "--window", Window, QString::number(At.x()),
+                     QString::number(At.y()), "click", "1", "getmouselocation"})
+                    .isEmpty();
     }
 
 private:

@@ -1,0 +1,227 @@
+// The real program on an X server, played as a player plays it: the move
+// count stays whole inside the window whatever the default face and the
+// resolution, and the tile numbers stay legible under a dark colour scheme.
+
+#include "windowpicture.h"
+#include "xsession.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QtMath>
+
+namespace {
+
+// Places in design units on a window at Dpi, found from its picture. On X11
+// Qt lays a window out in logical pixels at 96 per inch and draws them at a
+// device pixel ratio of Dpi / 96, so a design unit is 0.8 logical pixels and
+// Dpi / 120 pixels on the screen. The board's top left face pixel lies one
+// pixel inside the design place (15, 112).
+class Layout {
+public:
+    static constexpr double LogicalPerUnit = 96.0 / 120.0;
+
+    Layout(const QImage &Picture, int Dpi) : Ratio(Dpi / 96.0) {
+        const QPoint Face = FirstYellow(Picture);
+        Origin = Face - QPoint(1, 1) - QPoint(Pixels(15), Pixels(112));
+    }
+    static int Logical(int Units) { return qRound(Units * LogicalPerUnit); }
+    double Screen(double Logical) const { return Logical * Ratio; }
+    int Pixels(int Units) const { return qRound(Screen(Logical(Units))); }
+    QPoint At(int X, int Y) const { return Origin + QPoint(Pixels(X), Pixels(Y)); }
+    bool Found() const { return Origin.x() >= 0 && Origin.y() >= 0; }
+    double Ratio;
+
+private:
+    QPoint Origin;
+};
+
+bool ShowsBoard(const QImage &Picture) { return FirstYellow(Picture).x() >= 0; }
+
+// The game's font for labels, as the form scales it, in logical pixels.
+QFont LabelFont() {
+    QFont Font = QGuiApplication::font();
+    Font.setPixelSize(Layout::Logical(18));
+    Font.setHintingPreference(QFont::PreferNoHinting);
+    return Font;
+}
+
+// Splits sorted columns at their widest gap: the two labels' inks.
+std::pair<QList<int>, QList<int>> SplitAtWidestGap(const QList<int> &Columns) {
+    qsizetype At = 1;
+    for (qsizetype I = 1; I < Columns.size(); ++I)
+        if (Columns[I] - Columns[I - 1] > Columns[At] - Columns[At - 1])
+            At = I;
+    return {Columns.mid(0, At), Columns.mid(At)};
+}
+
+// Of the pixels in Box that are not yellow, the share that stands out from
+// the yellow face by MinimumContrast at least; -1 when the box holds none.
+double ShareOfLegibleInk(const QImage &Picture, const QRect &Box, double MinimumContrast) {
+    int Ink = 0, Legible = 0;
+    for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+        for (int X = Box.left(); X <= Box.right(); ++X) {
+            const QRgb Pixel = Picture.pixel(X, Y);
+            if (IsYellow(Pixel))
+                continue;
+            ++Ink;
+            Legible += Contrast(Pixel, qRgb(255, 255, 0)) >= MinimumContrast;
+        }
+    return Ink == 0 ? -1 : double(Legible) / Ink;
+}
+
+class RunningGame {
+public:
+    RunningGame(const XSession &X, const QProcessEnvironment &Environment) {
+        Process.setProcessEnvironment(Environment);
+        Process.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
+        if (Process.waitForStarted())
+            Window = X.WaitForWindow(QStringLiteral("Kavelin!"));
+    }
+    ~RunningGame() {
+        Process.kill();
+        Process.waitForFinished(5000);
+    }
+    QProcess Process;
+    QString Window;
+};
+
+} // namespace
+
+class TestRealPlay : public QObject {
+    Q_OBJECT
+private slots:
+    // Deals, makes twelve moves by sliding the tile left of the free cell
+    // there and back, and looks for the whole "Actual move: 12".
+    void theMoveCountStaysWhole() {
+        const int Dpi = qEnvironmentVariableIntValue("KAVELIN_TEST_DPI");
+        const QString Face = qEnvironmentVariable("KAVELIN_TEST_FACE");
+        // The test-only font configuration makes Face the default face here
+        // and in the game alike.
+        const QFont Font = LabelFont();
+        QCOMPARE(QFontInfo(Font).family(), Face);
+
+        XSession X(Dpi);
+        QVERIFY2(X.IsReady(), "no X server");
+        RunningGame Game(X, X.Environment());
+        QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
+        const Layout At(X.GrabWhen(Game.Window, ShowsBoard), Dpi);
+        QVERIFY(At.Found());
+
+        QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Start
+        for (int Move = 0; Move < 6; ++Move) {
+            QVERIFY(X.Click(Game.Window, At.At(265, 462)));
+            QVERIFY(X.Click(Game.Window, At.At(365, 462)));
+        }
+
+        const QString Caption = QStringLiteral("Actual move: 12");
+        // The label's box in logical pixels, as the game sizes and places it.
+        const int Width = QFontMetrics(Font).horizontalAdvance(Caption);
+        const int EdgeLogical = Layout::Logical(415);
+        const int Left = std::min(Layout::Logical(286), EdgeLogical - Width);
+        const int Edge = At.At(415, 0).x();
+        // Between the heading and the board, across the client area.
+        const QRect Band(At.At(0, 45), At.At(427, 105) - QPoint(1, 1));
+        const auto InkOf = [&](const QImage &Picture) {
+            return InkColumns(Picture, Band, Picture.pixel(Band.topLeft()));
+        };
+        // Where the ink of the first and the last glyph begins and ends inside
+        // the box, on the screen, give or take the smoothing of their edges.
+        const QFontMetricsF Metrics(Font);
+        const int Client = At.At(0, 0).x();
+        const int InkLeft = Client + qRound(At.Screen(Left + Metrics.leftBearing(Caption.front())));
+        const int InkRight =
+            Client + qRound(At.Screen(Left + Width - Metrics.rightBearing(Caption.back()))) - 1;
+        const int Slack = 1 + qCeil(At.Ratio);
+        const QImage Picture = X.GrabWhen(Game.Window, [&](const QImage &Shown) {
+            const QList<int> Ink = InkOf(Shown);
+            return !Ink.isEmpty() &&
+                   Ink.last() - SplitAtWidestGap(Ink).second.first() >= InkRight - InkLeft - Slack;
+        });
+        if (qEnvironmentVariableIsSet("KAVELIN_SCREENSHOT"))
+            Picture.save(qEnvironmentVariable("KAVELIN_SCREENSHOT"));
+
+        const QList<int> Ink = InkOf(Picture);
+        QVERIFY(!Ink.isEmpty());
+        const auto [MaximumMoves, ActualMove] = SplitAtWidestGap(Ink);
+        QVERIFY(!MaximumMoves.isEmpty() && !ActualMove.isEmpty());
+        const QString Seen =
+            QStringLiteral("ink of the count from %1 to %2, expected from %3 to %4")
+                .arg(ActualMove.first())
+                .arg(ActualMove.last())
+                .arg(InkLeft)
+                .arg(InkRight);
+        // Nothing of it in the last columns of the client area, past the board.
+        QVERIFY2(Ink.last() < Edge, qPrintable(Seen));
+        // The digits lie where the label's box is, and fill it.
+        QVERIFY2(qAbs(ActualMove.first() - InkLeft) <= Slack, qPrintable(Seen));
+        QVERIFY2(qAbs(ActualMove.last() - InkRight) <= Slack, qPrintable(Seen));
+        QVERIFY2(MaximumMoves.last() < InkLeft - Slack, qPrintable(Seen));
+    }
+
+    // Under a dark scheme the window's text is light, but the numbers on the
+    // yellow tiles stay dark: at start-up and after a deal.
+    void tileNumbersStayLegibleInADarkScheme() {
+        const int Dpi = 120;
+        QTemporaryDir Config;
+        QVERIFY(Config.isValid());
+        QVERIFY(QDir(Config.path()).mkpath("qt6ct"));
+        QFile Settings(Config.filePath("qt6ct/qt6ct.conf"));
+        QVERIFY(Settings.open(QIODevice::WriteOnly));
+        Settings.write("[Appearance]\n"
+                       "color_scheme_path=/usr/share/qt6ct/colors/darker.conf\n"
+                       "custom_palette=true\n"
+                       "style=Fusion\n");
+        Settings.close();
+
+        XSession X(Dpi);
+        QVERIFY2(X.IsReady(), "no X server");
+        QProcessEnvironment Environment = X.Environment();
+        Environment.insert("XDG_CONFIG_HOME", Config.path());
+        Environment.insert("QT_QPA_PLATFORMTHEME", "qt6ct");
+        RunningGame Game(X, Environment);
+        QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
+        QImage Picture = X.GrabWhen(Game.Window, ShowsBoard);
+        const Layout At(Picture, Dpi);
+        QVERIFY(At.Found());
+
+        // The labels take the scheme's light text on its dark window.
+        const QRect Label(At.At(15, 64), At.At(156, 89));
+        const QRgb Window = Picture.pixel(At.At(5, 100));
+        QVERIFY2(Luminance(Window) < 0.1, "the scheme did not take");
+        QRgb Lightest = Window;
+        for (int Y = Label.top(); Y <= Label.bottom(); ++Y)
+            for (int X0 = Label.left(); X0 <= Label.right(); ++X0)
+                if (Luminance(Picture.pixel(X0, Y)) > Luminance(Lightest))
+                    Lightest = Picture.pixel(X0, Y);
+        QVERIFY2(Contrast(Lightest, Window) >= 4.5, "the label's text is not light");
+
+        for (const bool Dealt : {false, true}) {
+            if (Dealt) {
+                const QImage Before = Picture;
+                QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Start
+                Picture = X.GrabWhen(Game.Window, [&](const QImage &Shown) {
+                    return Shown != Before && ShowsBoard(Shown);
+                });
+            }
+            int Numbers = 0;
+            for (const QRect &Face : TileFaces(Picture, At.Pixels(100))) {
+                // No number reaches the corner of its face.
+                if (IsWhite(Picture.pixel(Face.topLeft())))
+                    continue; // the free cell
+                const double Share = ShareOfLegibleInk(Picture, Face, 4.5);
+                ++Numbers;
+                // The core of a glyph is solid; only its smoothed rim is not.
+                QVERIFY2(Share >= 0.5, qPrintable(QString("tile at %1, %2: %3 of its ink legible")
+                                                      .arg(Face.x())
+                                                      .arg(Face.y())
+                                                      .arg(Share)));
+            }
+            QCOMPARE(Numbers, 15);
+        }
+    }
+};
+
+QTEST_MAIN(TestRealPlay)
+#include "test_real_play.moc"

@@ -1,0 +1,87 @@
+// Reading a picture of the game as a player sees it: the yellow tiles, where
+// the board lies, and how far one colour stands out from another.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+#include <cmath>
+#include <functional>
+
+inline bool IsYellow(QRgb Pixel) {
+    return qRed(Pixel) == 255 && qGreen(Pixel) == 255 && qBlue(Pixel) == 0;
+}
+inline bool IsWhite(QRgb Pixel) { return (Pixel & 0xFFFFFF) == 0xFFFFFF; }
+
+// Lengths of the stretches of lines (rows or columns) that hold yellow. The
+// outlines between tiles hold none, the digits never fill a whole line.
+inline QList<int> YellowStretches(const QImage &Picture, Qt::Orientation Lines) {
+    const int Count = Lines == Qt::Horizontal ? Picture.height() : Picture.width();
+    const int Length = Lines == Qt::Horizontal ? Picture.width() : Picture.height();
+    QList<int> Stretches;
+    int Run = 0;
+    for (int Line = 0; Line <= Count; ++Line) {
+        bool Yellow = false;
+        for (int At = 0; Line < Count && At < Length && !Yellow; ++At)
+            Yellow = IsYellow(Lines == Qt::Horizontal ? Picture.pixel(At, Line)
+                                                      : Picture.pixel(Line, At));
+        if (Yellow) {
+            ++Run;
+        } else if (Run > 0) {
+            Stretches << Run;
+            Run = 0;
+        }
+    }
+    return Stretches;
+}
+
+// The first yellow pixel, row by row: the top left corner of the face of the
+// top left tile. (-1, -1) when there is none.
+inline QPoint FirstYellow(const QImage &Picture) {
+    for (int Y = 0; Y < Picture.height(); ++Y)
+        for (int X = 0; X < Picture.width(); ++X)
+            if (IsYellow(Picture.pixel(X, Y)))
+                return {X, Y};
+    return {-1, -1};
+}
+
+// The faces of the sixteen tiles, row by row, for tiles of Tile pixels whose
+// one-pixel outlines leave faces of Tile - 2.
+inline QList<QRect> TileFaces(const QImage &Picture, int Tile) {
+    const QPoint Corner = FirstYellow(Picture);
+    QList<QRect> Faces;
+    for (int Row = 0; Row < 4; ++Row)
+        for (int Col = 0; Col < 4; ++Col)
+            Faces << QRect(Corner + QPoint(Col * Tile, Row * Tile), QSize(Tile - 2, Tile - 2));
+    return Faces;
+}
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them: 1 for equal colours, 21 for black on white.
+inline double Luminance(QRgb Pixel) {
+    auto Linear = [](int Channel) {
+        const double C = Channel / 255.0;
+        return C <= 0.03928 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(qRed(Pixel)) + 0.7152 * Linear(qGreen(Pixel)) +
+           0.0722 * Linear(qBlue(Pixel));
+}
+inline double Contrast(QRgb A, QRgb B) {
+    const double La = Luminance(A), Lb = Luminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+
+// The columns of Box (in picture coordinates) that hold a pixel unlike
+// Background.
+inline QList<int> InkColumns(const QImage &Picture, const QRect &Box, QRgb Background) {
+    QList<int> Columns;
+    for (int X = Box.left(); X <= Box.right(); ++X)
+        for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
+            if ((Picture.pixel(X, Y) & 0xFFFFFF) != (Background & 0xFFFFFF)) {
+                Columns << X;
+                break;
+            }
+    return Columns;
+}
