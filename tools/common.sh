@@ -5,13 +5,16 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS=2
 
 # What building and playing the game needs.
+# qt6-wayland lets it run natively in a Wayland session.
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    libgl-dev fonts-dejavu-core)
+    qt6-wayland libgl-dev fonts-dejavu-core)
 # What the tests need besides: a virtual X server and tools to click and look,
-# the icon and packaging tools, and valgrind.
+# a Wayland compositor, a dark colour scheme and two more default faces, the
+# icon and packaging tools, and valgrind.
 TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icoutils
     librsvg2-bin binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
-    valgrind file binutils libxcb1-dev libxcb-damage0-dev python3)
+    valgrind file binutils libxcb1-dev libxcb-damage0-dev python3
+    weston qt6ct fonts-liberation2 fonts-cantarell)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -1,6 +1,7 @@
 #include "window/kavelin.h"
 
 #include "widgets/designscale.h"
+#include "widgets/nomaximise.h"
 
 #include <QTimer>
 
@@ -23,6 +24,7 @@ TfKavelin::TfKavelin(QWidget *parent) : QMainWindow(RegisterMainWindow(this, par
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    KeepFromMaximising(*this);
     ScaleFromDesign(*this);
 
     tiShow = new QTimer(this);

@@ -13,36 +13,10 @@
 
 namespace {
 
-// Places in design units on a window at Dpi, found from its picture. On X11
-// Qt lays a window out in logical pixels at 96 per inch and draws them at a
-// device pixel ratio of Dpi / 96, so a design unit is 0.8 logical pixels and
-// Dpi / 120 pixels on the screen. The board's top left face pixel lies one
-// pixel inside the design place (15, 112).
-class Layout {
-public:
-    static constexpr double LogicalPerUnit = 96.0 / 120.0;
-
-    Layout(const QImage &Picture, int Dpi) : Ratio(Dpi / 96.0) {
-        const QPoint Face = FirstYellow(Picture);
-        Origin = Face - QPoint(1, 1) - QPoint(Pixels(15), Pixels(112));
-    }
-    static int Logical(int Units) { return qRound(Units * LogicalPerUnit); }
-    double Screen(double Logical) const { return Logical * Ratio; }
-    int Pixels(int Units) const { return qRound(Screen(Logical(Units))); }
-    QPoint At(int X, int Y) const { return Origin + QPoint(Pixels(X), Pixels(Y)); }
-    bool Found() const { return Origin.x() >= 0 && Origin.y() >= 0; }
-    double Ratio;
-
-private:
-    QPoint Origin;
-};
-
-bool ShowsBoard(const QImage &Picture) { return FirstYellow(Picture).x() >= 0; }
-
 // The game's font for labels, as the form scales it, in logical pixels.
 QFont LabelFont() {
     QFont Font = QGuiApplication::font();
-    Font.setPixelSize(Layout::Logical(18));
+    Font.setPixelSize(DesignLayout::Logical(18));
     Font.setHintingPreference(QFont::PreferNoHinting);
     return Font;
 }
@@ -106,7 +80,8 @@ private slots:
         QVERIFY2(X.IsReady(), "no X server");
         RunningGame Game(X, X.Environment());
         QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
-        const Layout At(X.GrabWhen(Game.Window, ShowsBoard), Dpi);
+        // On X11 Qt takes the server's resolution over 96 as the device pixel ratio.
+        const DesignLayout At(X.GrabWhen(Game.Window, ShowsBoard), Dpi / 96.0);
         QVERIFY(At.Found());
 
         QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Start
@@ -118,8 +93,8 @@ private slots:
         const QString Caption = QStringLiteral("Actual move: 12");
         // The label's box in logical pixels, as the game sizes and places it.
         const int Width = QFontMetrics(Font).horizontalAdvance(Caption);
-        const int EdgeLogical = Layout::Logical(415);
-        const int Left = std::min(Layout::Logical(286), EdgeLogical - Width);
+        const int EdgeLogical = DesignLayout::Logical(415);
+        const int Left = std::min(DesignLayout::Logical(286), EdgeLogical - Width);
         const int Edge = At.At(415, 0).x();
         // Between the heading and the board, across the client area.
         const QRect Band(At.At(0, 45), At.At(427, 105) - QPoint(1, 1));
@@ -183,7 +158,7 @@ private slots:
         RunningGame Game(X, Environment);
         QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
         QImage Picture = X.GrabWhen(Game.Window, ShowsBoard);
-        const Layout At(Picture, Dpi);
+        const DesignLayout At(Picture, Dpi / 96.0);
         QVERIFY(At.Found());
 
         // The labels take the scheme's light text on its dark window.

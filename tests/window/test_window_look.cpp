@@ -177,6 +177,17 @@ private slots:
         QVERIFY(After.width() >= Window->laMoves->sizeHint().width());
     }
 
+    // The title bar offers no maximise; where a platform maximises the window
+    // all the same, it goes straight back.
+    void aMaximisedWindowGoesBack() {
+        auto Window = ShownWindow();
+        const QRect Before = Window->geometry();
+        Window->showMaximized();
+        QTRY_VERIFY(!Window->isMaximized());
+        QCOMPARE(Window->geometry(), Before);
+        QVERIFY(!(Window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
     // Enlarging the frame moves and grows no control.
     void resizingTheFrameMovesNothing() {
         auto Window = ShownWindow();

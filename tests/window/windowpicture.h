@@ -47,6 +47,8 @@ inline QPoint FirstYellow(const QImage &Picture) {
     return {-1, -1};
 }
 
+inline bool ShowsBoard(const QImage &Picture) { return FirstYellow(Picture).x() >= 0; }
+
 // The faces of the sixteen tiles, row by row, for tiles of Tile pixels whose
 // one-pixel outlines leave faces of Tile - 2.
 inline QList<QRect> TileFaces(const QImage &Picture, int Tile) {
@@ -57,6 +59,31 @@ inline QList<QRect> TileFaces(const QImage &Picture, int Tile) {
             Faces << QRect(Corner + QPoint(Col * Tile, Row * Tile), QSize(Tile - 2, Tile - 2));
     return Faces;
 }
+
+// Places in design units on a picture of the window, found from the board's
+// top left face pixel, which lies one pixel inside the design place
+// (15, 112). Qt lays the window out in logical pixels at 96 per inch, so a
+// design unit is 0.8 logical pixels, and draws them at the screen's device
+// pixel ratio.
+class DesignLayout {
+public:
+    static constexpr double LogicalPerUnit = 96.0 / 120.0;
+
+    DesignLayout(const QImage &Picture, double PixelRatio) : Ratio(PixelRatio) {
+        Origin = FirstYellow(Picture) - QPoint(1, 1) - QPoint(Pixels(15), Pixels(112));
+    }
+    static int Logical(int Units) { return qRound(Units * LogicalPerUnit); }
+    double Screen(double Logical) const { return Logical * Ratio; }
+    int Pixels(int Units) const { return qRound(Screen(Logical(Units))); }
+    // The place (X, Y) of the client area on the picture.
+    QPoint At(int X, int Y) const { return Origin + QPoint(Pixels(X), Pixels(Y)); }
+    bool Found() const { return Origin.x() >= 0 && Origin.y() >= 0; }
+
+    const double Ratio;
+
+private:
+    QPoint Origin;
+};
 
 // Relative luminance and contrast ratio as the web's accessibility
 // guidelines define them: 1 for equal colours, 21 for black on white.

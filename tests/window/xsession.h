@@ -12,11 +12,11 @@
 
 class XSession {
 public:
-    explicit XSession(int Dpi = 96) {
+    explicit XSession(int Dpi = 96, QSize Screen = {1280, 1024}) {
         Server.setProgram(QStringLiteral("Xvfb"));
         // -displayfd: the server picks a free display and names it on stdout.
-        Server.setArguments(
-            {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+        Server.setArguments({"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0",
+                             QStringLiteral("%1x%2x24").arg(Screen.width()).arg(Screen.height())});
         Server.start();
         if (!Server.waitForReadyRead(20000))
             return;
@@ -64,12 +64,10 @@ public:
     }
 
     // Waits for a visible window with exactly this title; returns its id.
-    QString WaitForWindow(const QString &Title) const {
-        const QByteArray Ids =
-            Run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", "--name",
-                                            "^" + QRegularExpression::escape(Title) + "$"});
-        return QString::fromLatin1(Ids).split('\n', Qt::SkipEmptyParts).value(0);
-    }
+    QString WaitForWindow(const QString &Title) const { return WaitFor("--name", Title); }
+    // Likewise for a window of this class, for windows with no title of
+    // their own.
+    QString WaitForWindowOfClass(const QString &Class) const { return WaitFor("--class", Class); }
 
     // The window's picture as the X server holds it.
     QImage Grab(const QString &Window) const {
@@ -90,6 +88,14 @@ public:
         return Picture;
     }
 
+    // Moves the pointer to a place inside the window, without a click.
+    bool Point(const QString &Window, QPoint At) const {
+        return !Run(QStringLiteral("xdotool"),
+                    {"mousemove", "--window", Window, QString::number(At.x()),
+                     QString::number(At.y()), "getmouselocation"})
+                    .isEmpty();
+    }
+
     // A left click at a place inside the window, as a player makes it.
     bool Click(const QString &Window, QPoint At) const {
         return !Run(QStringLiteral("xdotool"),
@@ -99,6 +105,13 @@ public:
     }
 
 private:
+    QString WaitFor(const QString &Field, const QString &Value) const {
+        const QByteArray Ids =
+            Run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", Field,
+                                            "^" + QRegularExpression::escape(Value) + "$"});
+        return QString::fromLatin1(Ids).split('\n', Qt::SkipEmptyParts).value(0);
+    }
+
     QProcess Server;
     QString Display;
     bool Ready = false;

@@ -1,0 +1,183 @@
+// The real program natively on Wayland, through Weston, played with the
+// mouse: the board's physical size at the output's scale, a deal, a move, the
+// title bar's maximise and Game > Exit. KAVELIN_TEST_SCALE names the scale.
+
+#include "westonsession.h"
+#include "windowpicture.h"
+
+namespace {
+
+// The output in logical pixels: room for the window and the shell's panel.
+const QSize OutputSize(780, 680);
+
+bool IsDark(QRgb Pixel) { return Luminance(Pixel) < 0.2; }
+
+// Sorted columns split wherever a gap of more than MaxGap columns lies.
+QList<QList<int>> Clusters(const QList<int> &Columns, int MaxGap) {
+    QList<QList<int>> Groups;
+    for (const int Column : Columns) {
+        if (Groups.isEmpty() || Column - Groups.last().last() > MaxGap + 1)
+            Groups.append(QList<int>());
+        Groups.last() << Column;
+    }
+    return Groups;
+}
+
+// The columns (or rows) of Box that hold a dark pixel.
+QList<int> DarkLines(const QImage &Picture, const QRect &Box, Qt::Orientation Lines) {
+    const bool Columns = Lines == Qt::Vertical;
+    const int First = Columns ? Box.left() : Box.top(), Last = Columns ? Box.right() : Box.bottom();
+    const int From = Columns ? Box.top() : Box.left(), To = Columns ? Box.bottom() : Box.right();
+    QList<int> Dark;
+    for (int Line = First; Line <= Last; ++Line)
+        for (int At = From; At <= To; ++At)
+            if (IsDark(Columns ? Picture.pixel(Line, At) : Picture.pixel(At, Line))) {
+                Dark << Line;
+                break;
+            }
+    return Dark;
+}
+QList<int> DarkColumns(const QImage &Picture, const QRect &Box) {
+    return DarkLines(Picture, Box, Qt::Vertical);
+}
+QList<int> DarkRows(const QImage &Picture, const QRect &Box) {
+    return DarkLines(Picture, Box, Qt::Horizontal);
+}
+
+// The box of the pixels that differ between two pictures, within Within.
+QRect Difference(const QImage &Before, const QImage &After, const QRect &Within) {
+    QRect Box;
+    for (int Y = Within.top(); Y <= Within.bottom(); ++Y)
+        for (int X = Within.left(); X <= Within.right(); ++X)
+            if (Before.pixel(X, Y) != After.pixel(X, Y))
+                Box |= QRect(X, Y, 1, 1);
+    return Box;
+}
+
+} // namespace
+
+class TestWayland : public QObject {
+    Q_OBJECT
+private slots:
+    void playsNatively() {
+        const int Scale = qEnvironmentVariableIntValue("KAVELIN_TEST_SCALE");
+        WestonSession Weston(Scale, OutputSize);
+        QVERIFY2(Weston.IsReady(), qPrintable("no compositor: " + Weston.Log()));
+        const XSession &X = Weston.X;
+        const QString Output = Weston.Output;
+        // The pointer rests on the desktop below the window, where the
+        // compositor's cursor covers nothing of the game.
+        const QPoint Away(8, OutputSize.height() * Scale - 8);
+        QVERIFY(X.Point(Output, Away));
+
+        QProcess Game;
+        Game.setProcessEnvironment(Weston.Environment());
+        Game.setProcessChannelMode(QProcess::MergedChannels);
+        Game.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
+        QVERIFY(Game.waitForStarted());
+        QImage Picture = X.GrabWhen(Output, ShowsBoard);
+        QVERIFY2(ShowsBoard(Picture), qPrintable(Game.readAll()));
+
+        // 100 design units are 80 logical pixels: 80 on the screen at scale
+        // 1, 160 at scale 2, framed by one pixel of the screen.
+        const int Face = 80 * Scale - 2;
+        QCOMPARE(YellowStretches(Picture, Qt::Horizontal), (QList<int>{Face, Face, Face, Face}));
+        QCOMPARE(YellowStretches(Picture, Qt::Vertical), (QList<int>{Face, Face, Face, Face}));
+        const DesignLayout At(Picture, Scale);
+        QVERIFY(At.Found());
+        const auto Settled = [&](const std::function<bool(const QImage &)> &Wanted) {
+            QVERIFY(X.Point(Output, Away));
+            Picture = X.GrabWhen(Output, Wanted);
+        };
+
+        // Start deals: the button's caption changes.
+        const QRect Button(At.At(321, 529), At.At(415, 560));
+        const QImage BeforeDeal = Picture.copy(Button);
+        QVERIFY(X.Click(Output, At.At(368, 544)));
+        Settled([&](const QImage &Shown) { return Shown.copy(Button) != BeforeDeal; });
+        QVERIFY2(Picture.copy(Button) != BeforeDeal, "Start dealt no game");
+
+        // The tile left of the free cell slides into it.
+        const auto FaceAt = [&](int Row, int Col) {
+            return Picture.pixel(
+                TileFaces(Picture, At.Pixels(100))[(Row - 1) * 4 + Col - 1].topLeft());
+        };
+        QVERIFY(IsWhite(FaceAt(4, 4)));
+        QVERIFY(X.Click(Output, At.At(265, 462)));
+        Settled([&](const QImage &Shown) {
+            return IsWhite(Shown.pixel(TileFaces(Shown, At.Pixels(100))[14].topLeft()));
+        });
+        QVERIFY2(IsWhite(FaceAt(4, 3)) && IsYellow(FaceAt(4, 4)), "the tile did not slide");
+
+        // Qt draws the title bar here, and its maximise button shows although
+        // the window asks for none: it is the middle one of the three at the
+        // right end. A click on it leaves the window as it was.
+        const QPoint Corner = FirstYellow(Picture);
+        const int ClientTop = At.At(0, 0).y();
+        const int ClientRight = At.At(427, 0).x();
+        // The title bar and the menu bar are light up to the window's top.
+        int WindowTop = ClientTop - 1;
+        while (WindowTop > 0 &&
+               Luminance(Picture.pixel(ClientRight - At.Pixels(100), WindowTop - 1)) > 0.5)
+            --WindowTop;
+        const QRect TitleButtons(QPoint(ClientRight - At.Pixels(100), WindowTop),
+                                 QPoint(ClientRight, ClientTop - 1));
+        const auto Buttons = Clusters(DarkColumns(Picture, TitleButtons), 3 * Scale);
+        QCOMPARE(Buttons.size(), 3);
+        const QList<int> &Maximise = Buttons[1];
+        const QList<int> MaximiseRows =
+            DarkRows(Picture, QRect(QPoint(Maximise.first(), TitleButtons.top()),
+                                    QPoint(Maximise.last(), TitleButtons.bottom())));
+        QVERIFY(!MaximiseRows.isEmpty());
+        const QImage BeforeMaximise = Picture;
+        const QPoint MaximiseButton((Maximise.first() + Maximise.last()) / 2,
+                                    (MaximiseRows.first() + MaximiseRows.last()) / 2);
+        // The title bar takes a click only once the pointer has entered it.
+        QVERIFY(X.Point(Output, MaximiseButton));
+        QTest::qWait(200);
+        QVERIFY(X.Click(Output, MaximiseButton));
+        // Maximised, the window would cover the desktop to its right.
+        const QPoint Desktop(ClientRight + 40 * Scale, Corner.y());
+        Settled([&](const QImage &Shown) {
+            return Shown.pixel(Desktop) == BeforeMaximise.pixel(Desktop) &&
+                   FirstYellow(Shown) == Corner;
+        });
+        // What a maximise would do takes the compositor a moment; look again
+        // once the picture has settled.
+        QImage Last;
+        for (int Try = 0; Try < 20 && Last != Picture; ++Try) {
+            Last = Picture;
+            QTest::qWait(250);
+            Picture = X.Grab(Output);
+        }
+        QCOMPARE(FirstYellow(Picture), Corner);
+        QCOMPARE(Picture.pixel(Desktop), BeforeMaximise.pixel(Desktop));
+
+        // Game > Exit: Game is the menu bar's first title, Exit the lower of
+        // the two items of its menu.
+        const QRect MenuBar(QPoint(At.At(0, 0).x(), ClientTop - 30 * Scale),
+                            QPoint(At.At(50, 0).x(), ClientTop - 1));
+        const QList<int> GameRows = Clusters(DarkRows(Picture, MenuBar), 2 * Scale).last();
+        const QList<int> GameColumns =
+            Clusters(DarkColumns(Picture, QRect(QPoint(MenuBar.left(), GameRows.first()),
+                                                QPoint(MenuBar.right(), GameRows.last()))),
+                     4 * Scale)
+                .first();
+        const QImage BeforeMenu = Picture;
+        QVERIFY(X.Click(Output, QPoint((GameColumns.first() + GameColumns.last()) / 2,
+                                       (GameRows.first() + GameRows.last()) / 2)));
+        const QRect BelowMenuBar(QPoint(0, ClientTop), QPoint(Picture.width() - 1, Corner.y()));
+        Picture = X.GrabWhen(Output, [&](const QImage &Shown) {
+            return !Difference(BeforeMenu, Shown, BelowMenuBar).isEmpty();
+        });
+        const QRect Menu = Difference(BeforeMenu, Picture, BelowMenuBar);
+        QVERIFY2(!Menu.isEmpty(), "the Game menu did not open");
+        QVERIFY(X.Click(Output, QPoint(Menu.center().x(), Menu.top() + Menu.height() * 3 / 4)));
+        QVERIFY2(Game.waitForFinished(20000), "the game was still running after Game > Exit");
+        QCOMPARE(Game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(Game.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(TestWayland)
+#include "test_wayland.moc"
