@@ -45,22 +45,6 @@ double ShareOfLegibleInk(const QImage &Picture, const QRect &Box, double Minimum
     return Ink == 0 ? -1 : double(Legible) / Ink;
 }
 
-class RunningGame {
-public:
-    RunningGame(const XSession &X, const QProcessEnvironment &Environment) {
-        Process.setProcessEnvironment(Environment);
-        Process.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
-        if (Process.waitForStarted())
-            Window = X.WaitForWindow(QStringLiteral("Kavelin!"));
-    }
-    ~RunningGame() {
-        Process.kill();
-        Process.waitForFinished(5000);
-    }
-    QProcess Process;
-    QString Window;
-};
-
 } // namespace
 
 class TestRealPlay : public QObject {

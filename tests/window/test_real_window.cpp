@@ -12,15 +12,9 @@ private slots:
         const int Dpi = qEnvironmentVariableIntValue("KAVELIN_TEST_DPI");
         XSession X(Dpi);
         QVERIFY2(X.IsReady(), "no X server");
-        QProcess Game;
-        Game.setProcessEnvironment(X.Environment());
-        Game.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
-        QVERIFY(Game.waitForStarted());
-        const QString Window = X.WaitForWindow(QStringLiteral("Kavelin!"));
-        QVERIFY2(!Window.isEmpty(), "the window did not appear");
-        const QImage Picture = X.GrabWhen(Window, [](const QImage &Shown) {
-            return !YellowStretches(Shown, Qt::Horizontal).isEmpty();
-        });
+        const RunningGame Game(X, X.Environment());
+        QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
+        const QImage Picture = X.GrabWhen(Game.Window, ShowsBoard);
         QVERIFY(!Picture.isNull());
         if (qEnvironmentVariableIsSet("KAVELIN_SCREENSHOT"))
             Picture.save(qEnvironmentVariable("KAVELIN_SCREENSHOT"));
@@ -52,8 +46,6 @@ private slots:
                 }
             }
         QCOMPARE(YellowTiles, 15);
-        Game.kill();
-        Game.waitForFinished(5000);
     }
 };
 

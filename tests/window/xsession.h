@@ -116,3 +116,22 @@ private:
     QString Display;
     bool Ready = false;
 };
+
+// The real program (KAVELIN_BINARY) on a display, and its main window once it
+// has appeared; killed at the end of the scope.
+class RunningGame {
+public:
+    RunningGame(const XSession &X, const QProcessEnvironment &Environment) {
+        Process.setProcessEnvironment(Environment);
+        Process.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
+        if (Process.waitForStarted())
+            Window = X.WaitForWindow(QStringLiteral("Kavelin!"));
+    }
+    ~RunningGame() {
+        Process.kill();
+        Process.waitForFinished(5000);
+    }
+
+    QProcess Process;
+    QString Window;
+};
