@@ -116,7 +116,8 @@ class Game:
         # order. Qt's events carry no name, so each is read as it comes in.
         self.names = []
         self.captions = []
-        pyatspi.Registry.registerEventListener(self.on_name, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_name,
+                                               "object:property-change:accessible-name")
 
     def find_window(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -174,7 +175,8 @@ class Game:
 
 
 def is_board(names):
-    return sorted(names, key=ORDERED.index) == ORDERED if set(names) <= set(ORDERED) else False
+    """Whether the names are those of a whole board, each once."""
+    return sorted(names) == sorted(ORDERED)
 
 
 def slide_between(before, after):
@@ -194,7 +196,8 @@ def slide_between(before, after):
 def play(game):
     check(game.board() == ORDERED, f"before the first deal the board reads {game.board()}")
     check(game.button.name == "Start", f"the button reads {game.button.name!r}")
-    check(game.window.queryComponent() is not None, "no component on the window")
+    for caption in ("Kavelin!", "Maximum moves:", "Actual move:"):
+        check(game.label_like(re.escape(caption)), f"no label reads {caption!r}")
 
     press(game.button)
     wait_for("the button to read Done", lambda: game.button.name == "Done")
@@ -237,7 +240,8 @@ def play(game):
     press(game.button)
     wait_for("the demonstration to end", lambda: game.captions[-1:] == ["Show"],
              DEMONSTRATION_SECONDS)
-    check(game.captions == ["Stop", "Show"], f"during the demonstration the button read {game.captions}")
+    check(game.captions == ["Stop", "Show"],
+          f"during the demonstration the button read {game.captions}")
     view = dict(zip(PLACES, played))
     boards = [played]
     for place, name in game.names:
