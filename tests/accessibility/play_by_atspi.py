@@ -1,7 +1,9 @@
 """A whole game of the real program played through AT-SPI alone, as a screen
 reader plays it: the board and the labels are read from accessible names, the
 button and the tiles are pressed by their accessible actions, and the moves
-are followed by the name-changed events that the game sends.
+are followed by the name-changed events that the game sends. Help and About
+are read from their dialogs too, and Game > Exit must end the program with
+status 0.
 
 Runs inside a D-Bus session of its own, on the X server in DISPLAY. It turns
 accessibility on the way a desktop does, by setting the accessibility bus's
@@ -263,6 +265,14 @@ def play(game):
     texts = game.read_and_close_dialog("About \"Kavelin\"")
     check(any(t.startswith("Game: Move the tiles") for t in texts), f"About reads {texts}")
 
+    # The program ends as a player ends it, and ends clean.
+    game.choose("Game", "Exit")
+    try:
+        status = game.process.wait(WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program was still running after Game > Exit")
+    check(status == 0, f"the program ended with status {status}")
+
 
 def main():
     program, log_path = sys.argv[1], sys.argv[2]
@@ -272,8 +282,9 @@ def main():
         try:
             play(game)
         finally:
-            game.process.kill()
-            game.process.wait()
+            if game.process.poll() is None:
+                game.process.kill()
+                game.process.wait()
     print("played a whole game through AT-SPI")
 
 
