@@ -11,6 +11,7 @@ org.a11y.Status IsEnabled, then starts the game.
 Usage: play_by_atspi.py PATH-TO-KAVELIN LOG-FILE
 """
 
+import faulthandler
 import re
 import subprocess
 import sys
@@ -31,6 +32,11 @@ DEMONSTRATION_SECONDS = 120
 
 class Failure(Exception):
     pass
+
+
+def step(what):
+    """Says how far the game got, so that a run that hangs shows where."""
+    print("-", what, flush=True)
 
 
 def check(condition, message):
@@ -201,6 +207,7 @@ def play(game):
     for caption in ("Kavelin!", "Maximum moves:", "Actual move:"):
         check(game.label_like(re.escape(caption)), f"no label reads {caption!r}")
 
+    step("the board before the first deal is read")
     press(game.button)
     wait_for("the button to read Done", lambda: game.button.name == "Done")
     maximum = wait_for("Maximum moves: n", lambda: game.label_like(r"Maximum moves: (\d+)"))
@@ -209,6 +216,7 @@ def play(game):
     check(is_board(dealt), f"the dealt board reads {dealt}")
     check(dealt[15] == "free cell", f"the deal has the free cell elsewhere: {dealt}")
 
+    step("the deal is read")
     # A slide: the tile left of the free cell, followed by its events.
     game.names.clear()
     press(game.tiles[(4, 3)])
@@ -227,6 +235,7 @@ def play(game):
     pump()
     check(game.names == [], f"a far tile's press sent {game.names}")
 
+    step("a slide and a press that slides nothing are followed")
     press(game.button)
     verdict = ("Congratulations! You have successfully ordered the numbers!" if played == ORDERED
                else "Sorry. But, this is not the correct number sequence!")
@@ -237,6 +246,7 @@ def play(game):
     # The demonstration: the board on view, rebuilt from the events alone,
     # goes from the played board back to the dealt one and then one slide at
     # a time to the ordered layout.
+    step("the verdict is read and closed")
     game.names.clear()
     game.captions.clear()
     press(game.button)
@@ -258,6 +268,7 @@ def play(game):
     check(game.board() == ORDERED, f"after the demonstration the board reads {game.board()}")
     check(boards[1] == dealt, f"the demonstration started from {boards[1]}, not the deal")
 
+    step("the demonstration is followed")
     game.choose("Help", "Help")
     texts = game.read_and_close_dialog("\"Kavelin\" Help")
     check(any(t.startswith("The aim of the game") for t in texts), f"Help reads {texts}")
@@ -265,6 +276,7 @@ def play(game):
     texts = game.read_and_close_dialog("About \"Kavelin\"")
     check(any(t.startswith("Game: Move the tiles") for t in texts), f"About reads {texts}")
 
+    step("Help and About are read")
     # The program ends as a player ends it, and ends clean.
     game.choose("Game", "Exit")
     try:
@@ -276,9 +288,14 @@ def play(game):
 
 def main():
     program, log_path = sys.argv[1], sys.argv[2]
+    # A call that never returns still ends the run, with the place it hung in,
+    # before the test's own time runs out.
+    faulthandler.dump_traceback_later(240, exit=True)
     turn_accessibility_on()
+    step("accessibility is on")
     with open(log_path, "wb") as log:
         game = Game(program, log)
+        step("the window and its board are on the bus")
         try:
             play(game)
         finally:
