@@ -120,10 +120,12 @@ class Game:
         check(self.button is not None, "no push button")
         labels = [node for node in descendants(self.window) if node.getRole() == pyatspi.ROLE_LABEL]
         self.labels = [node for node in labels if node not in self.tiles.values()]
-        # What the name-changed events of the tiles and the button said, in
-        # order. Qt's events carry no name, so each is read as it comes in.
+        # What the name-changed events of the tiles, the button and the
+        # labels said, in order. Qt's events carry no name, so each is read
+        # as it comes in.
         self.names = []
         self.captions = []
+        self.label_names = []
         pyatspi.Registry.registerEventListener(self.on_name,
                                                "object:property-change:accessible-name")
 
@@ -141,6 +143,8 @@ class Game:
     def on_name(self, event):
         if event.source == self.button:
             self.captions.append(event.source.name)
+        if event.source in self.labels:
+            self.label_names.append(event.source.name)
         for place, tile in self.tiles.items():
             if event.source == tile:
                 self.names.append((place, tile.name))
@@ -212,6 +216,8 @@ def play(game):
     wait_for("the button to read Done", lambda: game.button.name == "Done")
     maximum = wait_for("Maximum moves: n", lambda: game.label_like(r"Maximum moves: (\d+)"))
     check(int(maximum.group(1)) > 0, f"the label reads {maximum.group(0)!r}")
+    wait_for("the label's name-changed event",
+             lambda: maximum.group(0) in game.label_names)
     dealt = game.board()
     check(is_board(dealt), f"the dealt board reads {dealt}")
     check(dealt[15] == "free cell", f"the deal has the free cell elsewhere: {dealt}")
@@ -225,7 +231,8 @@ def play(game):
              lambda: {((4, 3), "free cell"), ((4, 4), moved)} <= set(game.names))
     played = game.board()
     check(slide_between(dealt, played) == (4, 3), f"after the slide the board reads {played}")
-    wait_for("Actual move: 1", lambda: game.label_like("Actual move: 1"))
+    wait_for("Actual move: 1 in an event", lambda: "Actual move: 1" in game.label_names)
+    check(game.label_like("Actual move: 1"), "no label reads Actual move: 1")
 
     # A tile away from the free cell does not move, and says nothing.
     game.names.clear()
