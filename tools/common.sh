@@ -8,12 +8,14 @@ JOBS=2
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev fonts-dejavu-core)
 # What the tests need besides: a virtual X server and tools to click and look,
-# the icon and packaging tools, valgrind, and a session bus with the
-# accessibility bus and its Python client.
+# the icon and packaging tools, and valgrind.
 TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icoutils
     librsvg2-bin binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
-    valgrind file binutils libxcb1-dev libxcb-damage0-dev python3
-    at-spi2-core dbus-daemon python3-pyatspi)
+    valgrind file binutils libxcb1-dev libxcb-damage0-dev python3)
+
+# The game played through assistive technology: a session bus, the
+# accessibility bus and its Python client.
+TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
