@@ -16,6 +16,10 @@ TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icouti
     valgrind file binutils libxcb1-dev libxcb-damage0-dev python3
     weston qt6ct fonts-liberation2 fonts-cantarell)
 
+# The game played through assistive technology: a session bus, the
+# accessibility bus and its Python client.
+TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"

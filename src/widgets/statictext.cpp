@@ -1,11 +1,14 @@
 #include "widgets/statictext.h"
 
+#include "widgets/statictextaccessible.h"
+
 #include <QMouseEvent>
 
 StaticText::StaticText(QWidget *parent) : QLabel(parent) {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
+    InstallStaticTextAccessibility();
 }
 
 void StaticText::setFontColor(const QColor &color) {

@@ -1,0 +1,204 @@
+// The tiles as assistive technology meets them: what they read, the group
+// they are read in, and their press action, which must leave the window just
+// as a player's click on the same tile does, in every state of the game.
+
+#include "gameflowfixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+
+namespace {
+
+enum class Target { Neighbour, Far, FreeCell };
+
+QAccessibleInterface *InterfaceOf(QObject *Object) {
+    return QAccessible::queryAccessibleInterface(Object);
+}
+
+void Press(TfKavelin &Window, TMoveStep Cell) {
+    QAccessibleInterface *Tile = InterfaceOf(Window.Texts[Cell.Row][Cell.Col]);
+    QVERIFY(Tile && Tile->actionInterface());
+    QVERIFY(
+        Tile->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    Tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Everything a click may change, and what the tiles read.
+struct Outcome {
+    TBoard Shown;
+    TBoard Board;
+    std::int32_t EmptyRow;
+    std::int32_t EmptyCol;
+    std::int32_t MoveCounter;
+    QString ActualMove;
+    QString Caption;
+    bool TimerOn;
+    QStringList Names;
+
+    explicit Outcome(const TfKavelin &Window)
+        : Shown(BoardShown(Window)), Board(Window.Board), EmptyRow(Window.EmptyRow),
+          EmptyCol(Window.EmptyCol), MoveCounter(Window.MoveCounter),
+          ActualMove(Window.laMove->text()), Caption(Window.btStart->text()),
+          TimerOn(Window.tiShow->isActive()) {
+        for (StaticText *Tile : Window.Texts.Cells)
+            Names << InterfaceOf(Tile)->text(QAccessible::Name);
+    }
+};
+
+// What the tiles of a board read: their numbers, "free cell" for the blank.
+QStringList NamesOf(const TBoard &Board) {
+    QStringList Names;
+    for (const std::int32_t Value : Board.Cells)
+        Names << (Value == EmptyCell ? QStringLiteral("free cell") : QString::number(Value));
+    return Names;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+
+class TestPressAction : public QObject {
+    Q_OBJECT
+
+    // A fresh window brought into State as a player would, from one deal.
+    static std::unique_ptr<TfKavelin> WindowIn(const QString &State) {
+        auto Window = ShownWindow();
+        // The longest interval, so that no real tick lands while a test runs.
+        Window->mOptionsInterval5->trigger();
+        if (State == "Start")
+            return Window;
+        SeedRandom(1);
+        Click(Window->btStart);
+        ClickTile(*Window, NeighbourOfFreeCell(*Window));
+        if (State == "Done")
+            return Window;
+        ClickButtonCatching(*Window);
+        if (State == "Show")
+            return Window;
+        Click(Window->btStart);
+        Tick(*Window);
+        return Window;
+    }
+
+    static TMoveStep CellFor(const TfKavelin &Window, Target Which) {
+        switch (Which) {
+        case Target::Neighbour:
+            return NeighbourOfFreeCell(Window);
+        case Target::Far:
+            return FarFromFreeCell(Window);
+        case Target::FreeCell:
+            break;
+        }
+        return FreeCellShown(Window);
+    }
+
+private slots:
+    void tilesReadAsTheBoard() {
+        const auto Window = ShownWindow();
+        // Before the first deal the board is the form's own layout.
+        QStringList Names;
+        for (StaticText *Tile : Window->Texts.Cells)
+            Names << InterfaceOf(Tile)->text(QAccessible::Name);
+        QCOMPARE(Names, NamesOf(OrderedLayout()));
+
+        QAccessibleInterface *Board = InterfaceOf(Window->stGrid11)->parent();
+        QVERIFY(Board);
+        QCOMPARE(Board->role(), QAccessible::Grouping);
+        QCOMPARE(Board->text(QAccessible::Name), QString("Board"));
+        QCOMPARE(Board->childCount(), 16);
+        QAccessibleInterface *Client = InterfaceOf(Window->centralWidget());
+        QCOMPARE(Board->parent(), Client);
+        QVERIFY(Client->indexOfChild(Board) >= 0);
+        QCOMPARE(Client->child(Client->indexOfChild(Board)), Board);
+        for (int Row = 1; Row <= BoardSize; ++Row)
+            for (int Col = 1; Col <= BoardSize; ++Col) {
+                QAccessibleInterface *Tile = InterfaceOf(Window->Texts[Row][Col]);
+                QCOMPARE(Tile->parent(), Board);
+                QCOMPARE(Board->child(Board->indexOfChild(Tile)), Tile);
+                QCOMPARE(Tile->text(QAccessible::Description),
+                         QStringLiteral("row %1, column %2").arg(Row).arg(Col));
+                // Read, not focused: the press is the only action.
+                QCOMPARE(Tile->actionInterface()->actionNames(),
+                         QStringList{QAccessibleActionInterface::pressAction()});
+                QVERIFY(!Tile->state().focusable);
+            }
+        // No tile is a child of the client area on its own any more.
+        for (int Child = 0; Child < Client->childCount(); ++Child)
+            QVERIFY(!qobject_cast<StaticText *>(Client->child(Child)->object()) ||
+                    Client->child(Child)->object() == Window->StaticText1);
+
+        SeedRandom(1);
+        Click(Window->btStart);
+        QCOMPARE(Outcome(*Window).Names, NamesOf(Window->Board));
+        QCOMPARE(InterfaceOf(Window->btStart)->text(QAccessible::Name), QString("Done"));
+    }
+
+    void pressAsClick_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<bool>("slides");
+
+        QTest::newRow("Start, tile") << "Start" << Target::Neighbour << false;
+        QTest::newRow("Done, tile next to the free cell") << "Done" << Target::Neighbour << true;
+        QTest::newRow("Done, tile away from the free cell") << "Done" << Target::Far << false;
+        QTest::newRow("Done, free cell") << "Done" << Target::FreeCell << false;
+        QTest::newRow("Show, tile") << "Show" << Target::Neighbour << false;
+        QTest::newRow("Stop, tile") << "Stop" << Target::Neighbour << false;
+    }
+
+    void pressAsClick() {
+        QFETCH(QString, state);
+        QFETCH(Target, target);
+        QFETCH(bool, slides);
+
+        const auto Clicked = WindowIn(state);
+        QCOMPARE(Clicked->btStart->text(), state);
+        const Outcome Before(*Clicked);
+        ClickTile(*Clicked, CellFor(*Clicked, target));
+        const Outcome AfterClick(*Clicked);
+
+        const auto Pressed = WindowIn(state);
+        QCOMPARE(Outcome(*Pressed).Board, Before.Board);
+        Press(*Pressed, CellFor(*Pressed, target));
+        const Outcome AfterPress(*Pressed);
+
+        QCOMPARE(AfterClick.Shown != Before.Shown, slides);
+        QCOMPARE(AfterPress.Shown, AfterClick.Shown);
+        QCOMPARE(AfterPress.Board, AfterClick.Board);
+        QCOMPARE(AfterPress.EmptyRow, AfterClick.EmptyRow);
+        QCOMPARE(AfterPress.EmptyCol, AfterClick.EmptyCol);
+        QCOMPARE(AfterPress.MoveCounter, AfterClick.MoveCounter);
+        QCOMPARE(AfterPress.ActualMove, AfterClick.ActualMove);
+        QCOMPARE(AfterPress.Caption, AfterClick.Caption);
+        QCOMPARE(AfterPress.TimerOn, AfterClick.TimerOn);
+        QCOMPARE(AfterPress.Names, NamesOf(AfterClick.Shown));
+    }
+
+    // While the verdict is up the mouse cannot reach the board, so neither
+    // can a press: the verdict must not judge one board and leave another.
+    void noPressWhileTheVerdictIsOpen() {
+        const auto Window = WindowIn("Done");
+        const TMoveStep Tile = NeighbourOfFreeCell(*Window);
+        const Outcome Before(*Window);
+        bool PressedWhileOpen = false;
+        QTimer Poll;
+        Poll.setInterval(0);
+        connect(&Poll, &QTimer::timeout, [&] {
+            auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!Box || !Box->isVisible())
+                return;
+            Poll.stop();
+            Press(*Window, Tile);
+            PressedWhileOpen = true;
+            Box->button(QMessageBox::Ok)->click();
+        });
+        Poll.start();
+        Click(Window->btStart);
+        QVERIFY(PressedWhileOpen);
+        QCOMPARE(BoardShown(*Window), Before.Shown);
+        QCOMPARE(Window->MoveCounter, Before.MoveCounter);
+    }
+};
+
+QTEST_MAIN(TestPressAction)
+#include "test_press_action.moc"
