@@ -5,7 +5,7 @@ import glob
 import os
 import tempfile
 
-from installed_files import installed_files
+from installed_files import PROGRAM, installed_files
 from resource_checks import check, main, run_ok
 
 
@@ -33,9 +33,9 @@ def body(args):
         for line in listing.splitlines():
             columns = line.split(None, 5)
             modes[columns[5].removeprefix("./").split(" -> ")[0]] = columns[0]
-        for path, source in installed_files().items():
+        for path, (kind, _) in installed_files().items():
             check(path in modes, f"the package holds no {path}")
-            wanted = "-rwxr-xr-x" if source is None else "-rw-r--r--"
+            wanted = "-rwxr-xr-x" if kind == PROGRAM else "-rw-r--r--"
             check(modes[path] == wanted, f"{path} has mode {modes[path]}, not {wanted}")
 
 
