@@ -8,9 +8,11 @@ JOBS=2
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev fonts-dejavu-core)
 # What the tests need besides: a virtual X server and tools to click and look,
-# the icon and packaging tools, and valgrind.
+# the icon and packaging tools with Debian's checkers of packages, manual pages
+# and copyright files, git to copy the sources for a second build, and valgrind.
 TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icoutils
     librsvg2-bin binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
+    lintian man-db python3-debian git
     valgrind file binutils libxcb1-dev libxcb-damage0-dev python3)
 
 as_root() {
