@@ -41,10 +41,22 @@ install_missing() {
     fi
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
+# configure DIR [cmake options...]
+configure() {
     local dir="$1"
     shift
     cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j "$JOBS"
+}
+
+# build DIR [cmake --build options...]: everything, or say --target NAME
+build() {
+    local dir="$1"
+    shift
+    cmake --build "$dir" -j "$JOBS" "$@"
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+    configure "$@"
+    build "$1"
 }
