@@ -9,8 +9,9 @@ set(CPACK_PACKAGE_NAME kavelin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kavelin developers")
 # The project has no mail address yet. Rather than make one up, the contact
-# leaves it empty; Debian wants one, so lintian reports malformed-contact until
-# a real address takes its place.
+# leaves it empty, as does the trailer of the changelog's entry; Debian wants
+# one in both, so lintian reports malformed-contact and
+# bogus-mail-host-in-debian-changelog until a real address takes its place.
 set(CPACK_PACKAGE_CONTACT "Kavelin developers <>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-tile puzzle game")
 set(CPACK_PACKAGE_DESCRIPTION "A 4 x 4 board of sliding tiles numbered 1 to 15 and one free cell.
