@@ -8,11 +8,19 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kavelin)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kavelin developers")
-set(CPACK_PACKAGE_CONTACT "Kavelin developers <kavelin@example.org>")
+# The project has no mail address yet. Rather than make one up, the contact
+# leaves it empty, as does the trailer of the changelog's entry; Debian wants
+# one in both, so lintian reports malformed-contact and
+# bogus-mail-host-in-debian-changelog until a real address takes its place.
+set(CPACK_PACKAGE_CONTACT "Kavelin developers <>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding-tile puzzle game")
 set(CPACK_PACKAGE_DESCRIPTION "A 4 x 4 board of sliding tiles numbered 1 to 15 and one free cell.
 Slide the tiles back into order; the game deals scrambled boards, counts
 the moves and can replay a solution step by step.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+# A .deb has no licence field (the copyright file carries it); the generators
+# that have one take the SPDX name.
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -27,5 +35,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # game natively only with this one, which nothing links to.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Packs with the commit's time as every file's time (see the script).
+set(CPACK_KAVELIN_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackSourceDate.cmake)
 
 include(CPack)

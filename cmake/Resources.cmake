@@ -15,7 +15,21 @@ if(WIN32)
         target_link_options(kavelin PRIVATE /MANIFEST:NO)
     endif()
 endif()
-install(TARGETS kavelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(UNIX AND NOT APPLE)
+    # Debian keeps games in /usr/games, which is on every user's PATH; under any
+    # other prefix the program goes to the usual bin/. cpack and
+    # cmake --install --prefix pick the prefix only when they install, so the
+    # install script makes the choice then.
+    install(CODE "
+        if(CMAKE_INSTALL_PREFIX MATCHES \"^/usr/?$\")
+            set(KAVELIN_PROGRAM_DIR games)
+        else()
+            set(KAVELIN_PROGRAM_DIR ${CMAKE_INSTALL_BINDIR})
+        endif()")
+    install(TARGETS kavelin RUNTIME DESTINATION "\${KAVELIN_PROGRAM_DIR}")
+else()
+    install(TARGETS kavelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
     install(FILES ${KAVELIN_RESOURCES}/${KAVELIN_APP_ID}.desktop

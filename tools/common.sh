@@ -10,9 +10,11 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qp
     qt6-wayland libgl-dev fonts-dejavu-core)
 # What the tests need besides: a virtual X server and tools to click and look,
 # a Wayland compositor, a dark colour scheme and two more default faces, the
-# icon and packaging tools, and valgrind.
+# icon and packaging tools with Debian's checkers of packages, manual pages and
+# copyright files, git to copy the sources for a second build, and valgrind.
 TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icoutils
     librsvg2-bin binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
+    lintian man-db python3-debian git
     valgrind file binutils libxcb1-dev libxcb-damage0-dev python3
     weston qt6ct fonts-liberation2 fonts-cantarell)
 
@@ -46,10 +48,22 @@ install_missing() {
     fi
 }
 
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
+# configure DIR [cmake options...]
+configure() {
     local dir="$1"
     shift
     cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" -j "$JOBS"
+}
+
+# build DIR [cmake --build options...]: everything, or say --target NAME
+build() {
+    local dir="$1"
+    shift
+    cmake --build "$dir" -j "$JOBS" "$@"
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+    configure "$@"
+    build "$1"
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game (Release) and starts it.
+# Installs what is missing, builds the game (Release) and starts it. Only the
+# program is built, not the tests and benchmarks: the window comes up as soon
+# as the game itself is compiled.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
-configure_and_build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+configure "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
+build "$ROOT/build/release" --target kavelin
 exec "$ROOT/build/release/src/app/kavelin"

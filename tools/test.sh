@@ -8,6 +8,7 @@ configure_and_build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
 (cd "$ROOT/build/release" && ctest --output-on-failure -j "$JOBS")
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
-# halting on the first report. Valgrind's memcheck cannot run on top of them.
+# halting on the first report. Valgrind's memcheck cannot run on top of them,
+# and the two release builds of the reproducibility check would be the same.
 configure_and_build "$ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVELIN_SANITIZE=ON
-(cd "$ROOT/build/sanitize" && ctest --output-on-failure -j "$JOBS" -LE memcheck)
+(cd "$ROOT/build/sanitize" && ctest --output-on-failure -j "$JOBS" -LE "memcheck|reproducible")

@@ -1,16 +1,105 @@
-"""Packs the build with CPack into a .deb in a scratch directory and checks what
-dpkg-deb reads from it: the package's fields and every installed file."""
+"""Packs the build with CPack into a .deb in a scratch directory and checks it as
+Debian would: lintian's verdict, the package's fields, exactly the files it
+installs with their modes, the commit's time on every file, and no address in
+any of its files that does not exist."""
 
 import glob
+import gzip
+import io
 import os
+import re
+import subprocess
+import tarfile
 import tempfile
 
-from installed_files import installed_files
-from resource_checks import check, main, run_ok
+from installed_files import PROGRAM, installed_files
+from resource_checks import check, main, run, run_ok
+
+# The project has no mail address yet, and Debian wants one from the maintainer
+# of the package and of each changelog entry. Both say "no address" as <>, and
+# lintian reports it in these two tags, each on its own line; nothing else may
+# come up until the project has a home.
+NO_ADDRESS_YET = {
+    "E: kavelin: malformed-contact Maintainer Kavelin developers <>",
+    "E: kavelin: bogus-mail-host-in-debian-changelog Kavelin developers <> (for version 1.0) "
+    "[usr/share/doc/kavelin/changelog.gz:1]",
+}
+
+# Addresses that the package may name: they exist.
+REAL_ADDRESSES = {
+    "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+    "http://www.w3.org/2000/svg",  # the SVG namespace
+}
+ADDRESS = re.compile(r"\b(?:https?|ftp)://[^\s\"'<>()]+|[\w.+-]+@[\w-]+(?:\.[\w-]+)+")
+
+
+def check_lintian(deb):
+    done = run(["lintian", "--no-tag-display-limit", deb], env=dict(os.environ, LC_ALL="C"))
+    reported = {line for line in done.stdout.splitlines() if line[:2] in ("E:", "W:")}
+    check(not reported - NO_ADDRESS_YET,
+          "lintian reports:\n" + "\n".join(sorted(reported - NO_ADDRESS_YET)))
+
+
+def check_fields(deb, version):
+    fields = run_ok(["dpkg-deb", "--field", deb, "Package", "Version", "Section",
+                     "Depends"]).stdout
+    parsed = dict(line.split(": ", 1) for line in fields.splitlines() if ": " in line)
+    check(parsed.get("Package") == "kavelin", f"package name {parsed.get('Package')}")
+    check(parsed.get("Version") == version, f"version {parsed.get('Version')}")
+    check(parsed.get("Section") == "games", f"section {parsed.get('Section')}")
+    # dpkg-shlibdeps found the libraries the program links.
+    check("libqt6widgets6" in parsed.get("Depends", ""),
+          f"Depends lacks the Qt libraries: {parsed.get('Depends')}")
+
+
+def data_members(deb):
+    """The members of the package's file system archive, by path without './'."""
+    archive = subprocess.run(["dpkg-deb", "--fsys-tarfile", deb], capture_output=True,
+                             check=True).stdout
+    with tarfile.open(fileobj=io.BytesIO(archive)) as tar:
+        members = {m.name.removeprefix("./").rstrip("/"): m for m in tar.getmembers()}
+        contents = {name: tar.extractfile(m).read() for name, m in members.items() if m.isfile()}
+    return members, contents
+
+
+def check_files(members, contents, commit_time):
+    expected = installed_files()
+    files = {name for name, m in members.items() if not m.isdir()}
+    check(files == set(expected),
+          f"the package lacks {sorted(set(expected) - files)} "
+          f"and holds besides {sorted(files - set(expected))}")
+    for path, (kind, _) in expected.items():
+        wanted = 0o755 if kind == PROGRAM else 0o644
+        mode = members[path].mode
+        check(mode == wanted, f"{path} has mode {mode:o}, not {wanted:o}")
+    if commit_time is not None:
+        dated = {m.mtime for m in members.values()}
+        check(dated == {commit_time}, f"the files carry the times {sorted(dated)}, "
+                                      f"not the commit's {commit_time}")
+
+
+def check_addresses(contents, control):
+    texts = {"DEBIAN/control": control}
+    for path, data in contents.items():
+        texts[path] = gzip.decompress(data) if path.endswith(".gz") else data
+    for path, data in texts.items():
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError:
+            continue  # the program and the PNG icons
+        made_up = set(ADDRESS.findall(text)) - REAL_ADDRESSES
+        check(not made_up, f"{path} names addresses that do not exist: {sorted(made_up)}")
+
+
+def commit_time_of(source_root):
+    if "SOURCE_DATE_EPOCH" in os.environ:
+        return int(os.environ["SOURCE_DATE_EPOCH"])
+    done = run(["git", "-C", source_root, "log", "-1", "--format=%ct"])
+    return int(done.stdout) if done.returncode == 0 else None
 
 
 def body(args):
-    cpack, config, scratch, version = args
+    cpack, config, scratch, version, source_root = args
     os.makedirs(scratch, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=scratch) as out:
         run_ok([cpack, "-G", "DEB", "--config", config, "-B", out])
@@ -18,25 +107,12 @@ def body(args):
         check(len(debs) == 1, f"cpack made {debs}")
         deb = debs[0]
 
-        fields = run_ok(["dpkg-deb", "--field", deb, "Package", "Version", "Section",
-                         "Depends"]).stdout
-        parsed = dict(line.split(": ", 1) for line in fields.splitlines() if ": " in line)
-        check(parsed.get("Package") == "kavelin", f"package name {parsed.get('Package')}")
-        check(parsed.get("Version") == version, f"version {parsed.get('Version')}")
-        check(parsed.get("Section") == "games", f"section {parsed.get('Section')}")
-        # dpkg-shlibdeps found the libraries the program links.
-        check("libqt6widgets6" in parsed.get("Depends", ""),
-              f"Depends lacks the Qt libraries: {parsed.get('Depends')}")
-
-        listing = run_ok(["dpkg-deb", "--contents", deb]).stdout
-        modes = {}
-        for line in listing.splitlines():
-            columns = line.split(None, 5)
-            modes[columns[5].removeprefix("./").split(" -> ")[0]] = columns[0]
-        for path, source in installed_files().items():
-            check(path in modes, f"the package holds no {path}")
-            wanted = "-rwxr-xr-x" if source is None else "-rw-r--r--"
-            check(modes[path] == wanted, f"{path} has mode {modes[path]}, not {wanted}")
+        check_lintian(deb)
+        check_fields(deb, version)
+        members, contents = data_members(deb)
+        check_files(members, contents, commit_time_of(source_root))
+        control = run_ok(["dpkg-deb", "--info", deb, "control"]).stdout.encode()
+        check_addresses(contents, control)
 
 
 main(body)

@@ -1,16 +1,16 @@
 """The AppStream metainfo passes appstreamcli without errors or warnings, names
-the desktop entry it comes with and shows the screenshot kept in docs/."""
+the desktop entry it comes with, the project's licence and, as its newest release,
+the version that the build makes."""
 
+import datetime
 import os
 import xml.etree.ElementTree as ET
 
 from resource_checks import check, main, run
 
-SCREENSHOT_PATH = "/docs/kavelin.png"
-
 
 def body(args):
-    metainfo, entry, binary = args
+    metainfo, entry, binary, version = args
     done = run(["appstreamcli", "validate", "--no-net", "--no-color", metainfo])
     check(done.returncode == 0, f"appstreamcli validate:\n{done.stdout}{done.stderr}")
 
@@ -22,9 +22,18 @@ def body(args):
     check(launchable == os.path.basename(entry),
           f"launchable {launchable} is not the desktop entry {os.path.basename(entry)}")
     check(root.findtext("provides/binary") == binary, "provides/binary is not the program")
-    images = [i.text.strip() for i in root.findall("screenshots/screenshot/image")]
-    check(any(i.startswith("https://") and i.endswith(SCREENSHOT_PATH) for i in images),
-          f"no screenshot at {SCREENSHOT_PATH} among {images}")
+    check(root.findtext("project_license") == "MIT",
+          f"project_license is {root.findtext('project_license')!r}, not MIT")
+
+    releases = root.findall("releases/release")
+    check(releases, "the metainfo lists no release")
+    newest = releases[0]
+    check(newest.get("version") == version,
+          f"the newest release is {newest.get('version')}, the build makes {version}")
+    try:
+        datetime.date.fromisoformat(newest.get("date") or "")
+    except ValueError:
+        check(False, f"release {version} has no ISO date: {newest.get('date')!r}")
 
 
 main(body)
