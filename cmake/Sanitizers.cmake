@@ -38,7 +38,10 @@ KAVELIN_SANITIZER_HOOK const char *__lsan_default_suppressions() {
     return
         // Buffers that libdbus allocates for the bus connection of Qt's D-Bus
         // thread, which the X11 platform plugin starts, and drops at exit.
-        "leak:libdbus-1.so\n";
+        "leak:libdbus-1.so\n"
+        // Protocol objects of the Wayland connection that Qt's Wayland
+        // platform plugin leaves to the end of the process.
+        "leak:libwayland-client.so\n";
 }
 ]])
 add_library(kavelin_sanitizer_defaults OBJECT ${KAVELIN_SANITIZER_DEFAULTS})

@@ -174,8 +174,9 @@ private slots:
         QVERIFY2(!Menu.isEmpty(), "the Game menu did not open");
         QVERIFY(X.Click(Output, QPoint(Menu.center().x(), Menu.top() + Menu.height() * 3 / 4)));
         QVERIFY2(Game.waitForFinished(20000), "the game was still running after Game > Exit");
-        QCOMPARE(Game.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Game.exitCode(), 0);
+        const QByteArray Said = Game.readAll();
+        QVERIFY2(Game.exitStatus() == QProcess::NormalExit && Game.exitCode() == 0,
+                 Said.constData());
     }
 };
 
