@@ -1,8 +1,8 @@
 // Dealing a game and judging it: Game > New and the push button.
 
+#include "widgets/messagedialog.h"
 #include "window/gamestate.h"
 #include "window/kavelin.h"
-#include "widgets/messagedialog.h"
 
 #include <QTimer>
 

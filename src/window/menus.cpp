@@ -1,8 +1,8 @@
 // The Options, Help and Exit items. None of them changes the game in play.
 
+#include "widgets/messagedialog.h"
 #include "window/infotexts.h"
 #include "window/kavelin.h"
-#include "widgets/messagedialog.h"
 
 #include <initializer_list>
 

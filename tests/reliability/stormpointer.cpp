@@ -1,8 +1,8 @@
 #include "stormpointer.h"
 
-#include "window/kavelin.h"
 #include "widgets/shape.h"
 #include "widgets/statictext.h"
+#include "window/kavelin.h"
 
 #include <QWindow>
 
