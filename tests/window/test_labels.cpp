@@ -3,7 +3,9 @@
 // left instead, and the two never overlap.
 
 #include "widgets/designscale.h"
+
 #include "windowfixture.h"
+#include <QFontInfo>
 
 namespace {
 
@@ -35,6 +37,9 @@ private slots:
         QFETCH(QString, MaximumMoves);
         QFETCH(QStringList, ActualMoves);
         auto Window = ShownWindow();
+        // The font configuration of the run makes this face the default one.
+        QCOMPARE(QFontInfo(Window->laMove->font()).family(),
+                 qEnvironmentVariable("KAVELIN_TEST_FACE"));
         const int Home = Window->laMove->x();
         QCOMPARE(Home, Pixels(*Window, 286));
         QCOMPARE(Window->laMoves->x(), Pixels(*Window, 15));
