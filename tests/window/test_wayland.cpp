@@ -12,36 +12,11 @@ const QSize OutputSize(780, 680);
 
 bool IsDark(QRgb Pixel) { return Luminance(Pixel) < 0.2; }
 
-// Sorted columns split wherever a gap of more than MaxGap columns lies.
-QList<QList<int>> Clusters(const QList<int> &Columns, int MaxGap) {
-    QList<QList<int>> Groups;
-    for (const int Column : Columns) {
-        if (Groups.isEmpty() || Column - Groups.last().last() > MaxGap + 1)
-            Groups.append(QList<int>());
-        Groups.last() << Column;
-    }
-    return Groups;
-}
-
-// The columns (or rows) of Box that hold a dark pixel.
-QList<int> DarkLines(const QImage &Picture, const QRect &Box, Qt::Orientation Lines) {
-    const bool Columns = Lines == Qt::Vertical;
-    const int First = Columns ? Box.left() : Box.top(), Last = Columns ? Box.right() : Box.bottom();
-    const int From = Columns ? Box.top() : Box.left(), To = Columns ? Box.bottom() : Box.right();
-    QList<int> Dark;
-    for (int Line = First; Line <= Last; ++Line)
-        for (int At = From; At <= To; ++At)
-            if (IsDark(Columns ? Picture.pixel(Line, At) : Picture.pixel(At, Line))) {
-                Dark << Line;
-                break;
-            }
-    return Dark;
-}
 QList<int> DarkColumns(const QImage &Picture, const QRect &Box) {
-    return DarkLines(Picture, Box, Qt::Vertical);
+    return LinesHolding(Picture, Box, Qt::Vertical, IsDark);
 }
 QList<int> DarkRows(const QImage &Picture, const QRect &Box) {
-    return DarkLines(Picture, Box, Qt::Horizontal);
+    return LinesHolding(Picture, Box, Qt::Horizontal, IsDark);
 }
 
 // The box of the pixels that differ between two pictures, within Within.

@@ -15,25 +15,41 @@ inline bool IsYellow(QRgb Pixel) {
 }
 inline bool IsWhite(QRgb Pixel) { return (Pixel & 0xFFFFFF) == 0xFFFFFF; }
 
+// The lines of Box, rows for Qt::Horizontal and columns for Qt::Vertical,
+// that hold a pixel Accept takes, in order.
+inline QList<int> LinesHolding(const QImage &Picture, const QRect &Box, Qt::Orientation Lines,
+                               const std::function<bool(QRgb)> &Accept) {
+    const bool Rows = Lines == Qt::Horizontal;
+    const int First = Rows ? Box.top() : Box.left(), Last = Rows ? Box.bottom() : Box.right();
+    const int From = Rows ? Box.left() : Box.top(), To = Rows ? Box.right() : Box.bottom();
+    QList<int> Found;
+    for (int Line = First; Line <= Last; ++Line)
+        for (int At = From; At <= To; ++At)
+            if (Accept(Rows ? Picture.pixel(At, Line) : Picture.pixel(Line, At))) {
+                Found << Line;
+                break;
+            }
+    return Found;
+}
+
+// Sorted lines split wherever a gap of more than MaxGap lines lies.
+inline QList<QList<int>> Clusters(const QList<int> &Lines, int MaxGap) {
+    QList<QList<int>> Groups;
+    for (const int Line : Lines) {
+        if (Groups.isEmpty() || Line - Groups.last().last() > MaxGap + 1)
+            Groups.append(QList<int>());
+        Groups.last() << Line;
+    }
+    return Groups;
+}
+
 // Lengths of the stretches of lines (rows or columns) that hold yellow. The
 // outlines between tiles hold none, the digits never fill a whole line.
 inline QList<int> YellowStretches(const QImage &Picture, Qt::Orientation Lines) {
-    const int Count = Lines == Qt::Horizontal ? Picture.height() : Picture.width();
-    const int Length = Lines == Qt::Horizontal ? Picture.width() : Picture.height();
     QList<int> Stretches;
-    int Run = 0;
-    for (int Line = 0; Line <= Count; ++Line) {
-        bool Yellow = false;
-        for (int At = 0; Line < Count && At < Length && !Yellow; ++At)
-            Yellow = IsYellow(Lines == Qt::Horizontal ? Picture.pixel(At, Line)
-                                                      : Picture.pixel(Line, At));
-        if (Yellow) {
-            ++Run;
-        } else if (Run > 0) {
-            Stretches << Run;
-            Run = 0;
-        }
-    }
+    for (const QList<int> &Stretch :
+         Clusters(LinesHolding(Picture, Picture.rect(), Lines, IsYellow), 0))
+        Stretches << static_cast<int>(Stretch.size());
     return Stretches;
 }
 
@@ -103,12 +119,7 @@ inline double Contrast(QRgb A, QRgb B) {
 // The columns of Box (in picture coordinates) that hold a pixel unlike
 // Background.
 inline QList<int> InkColumns(const QImage &Picture, const QRect &Box, QRgb Background) {
-    QList<int> Columns;
-    for (int X = Box.left(); X <= Box.right(); ++X)
-        for (int Y = Box.top(); Y <= Box.bottom(); ++Y)
-            if ((Picture.pixel(X, Y) & 0xFFFFFF) != (Background & 0xFFFFFF)) {
-                Columns << X;
-                break;
-            }
-    return Columns;
+    return LinesHolding(Picture, Box, Qt::Vertical, [Background](QRgb Pixel) {
+        return (Pixel & 0xFFFFFF) != (Background & 0xFFFFFF);
+    });
 }
