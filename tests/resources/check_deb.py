@@ -1,7 +1,8 @@
 """Packs the build with CPack into a .deb in a scratch directory and checks it as
 Debian would: lintian's verdict, the package's fields, exactly the files it
-installs with their modes, the commit's time on every file, and no address in
-any of its files that does not exist."""
+installs with their modes, the date of the changelog's newest entry on every
+file (as dpkg-parsechangelog reads it) unless the caller sets SOURCE_DATE_EPOCH,
+which wins, and no address in any of its files that does not exist."""
 
 import glob
 import gzip
@@ -62,7 +63,12 @@ def data_members(deb):
     return members, contents
 
 
-def check_files(members, contents, commit_time):
+def check_dates(members, wanted, whose):
+    dated = {m.mtime for m in members.values()}
+    check(dated == {wanted}, f"the files carry the times {sorted(dated)}, not {whose} {wanted}")
+
+
+def check_files(members, contents):
     expected = installed_files()
     files = {name for name, m in members.items() if not m.isdir()}
     check(files == set(expected),
@@ -72,10 +78,6 @@ def check_files(members, contents, commit_time):
         wanted = 0o755 if kind == PROGRAM else 0o644
         mode = members[path].mode
         check(mode == wanted, f"{path} has mode {mode:o}, not {wanted:o}")
-    if commit_time is not None:
-        dated = {m.mtime for m in members.values()}
-        check(dated == {commit_time}, f"the files carry the times {sorted(dated)}, "
-                                      f"not the commit's {commit_time}")
 
 
 def check_addresses(contents, control):
@@ -91,28 +93,42 @@ def check_addresses(contents, control):
         check(not made_up, f"{path} names addresses that do not exist: {sorted(made_up)}")
 
 
-def commit_time_of(source_root):
-    if "SOURCE_DATE_EPOCH" in os.environ:
-        return int(os.environ["SOURCE_DATE_EPOCH"])
-    done = run(["git", "-C", source_root, "log", "-1", "--format=%ct"])
-    return int(done.stdout) if done.returncode == 0 else None
+def release_date(source_root):
+    """The time that a package takes when its caller sets none: Debian's
+    reading of the changelog's newest entry."""
+    changelog = os.path.join(source_root, "resources", "debian", "changelog")
+    done = run_ok(["dpkg-parsechangelog", "-l", changelog, "-STimestamp"],
+                  env=dict(os.environ, LC_ALL="C"))
+    return int(done.stdout)
+
+
+def pack(cpack, config, out, env):
+    run_ok([cpack, "-G", "DEB", "--config", config, "-B", out], env=env)
+    debs = glob.glob(os.path.join(out, "*.deb"))
+    check(len(debs) == 1, f"cpack made {debs}")
+    return debs[0]
 
 
 def body(args):
     cpack, config, scratch, version, source_root = args
     os.makedirs(scratch, exist_ok=True)
+    unset = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
     with tempfile.TemporaryDirectory(dir=scratch) as out:
-        run_ok([cpack, "-G", "DEB", "--config", config, "-B", out])
-        debs = glob.glob(os.path.join(out, "*.deb"))
-        check(len(debs) == 1, f"cpack made {debs}")
-        deb = debs[0]
-
+        deb = pack(cpack, config, os.path.join(out, "dated"), unset)
         check_lintian(deb)
         check_fields(deb, version)
         members, contents = data_members(deb)
-        check_files(members, contents, commit_time_of(source_root))
+        check_files(members, contents)
+        check_dates(members, release_date(source_root), "the changelog's")
         control = run_ok(["dpkg-deb", "--info", deb, "control"]).stdout.encode()
         check_addresses(contents, control)
+
+        # A date far from the changelog's, so that it cannot match by chance.
+        caller = 1000000000
+        deb = pack(cpack, config, os.path.join(out, "caller"),
+                   dict(unset, SOURCE_DATE_EPOCH=str(caller)))
+        members, _ = data_members(deb)
+        check_dates(members, caller, "the caller's")
 
 
 main(body)
