@@ -11,7 +11,7 @@ BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev qt6-base-dev-tools qt6-qp
 # What the tests need besides: a virtual X server and tools to click and look,
 # a Wayland compositor, a dark colour scheme and two more default faces, the
 # icon and packaging tools with Debian's checkers of packages, manual pages and
-# copyright files, git to copy the sources for a second build, and valgrind.
+# copyright files, git to list the sources for the release archive, and valgrind.
 TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icoutils
     librsvg2-bin binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
     lintian man-db python3-debian git
@@ -21,6 +21,9 @@ TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icouti
 # The game played through assistive technology: a session bus, the
 # accessibility bus and its Python client.
 TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
+
+# xz compresses the release archive that the reproducibility test makes.
+TEST_PACKAGES+=(xz-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
