@@ -23,7 +23,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-ORDERED = [str(n) for n in range(1, 16)] + ["free cell"]
+# The name the free cell reads as.
+FREE = "empty"
+ORDERED = [str(n) for n in range(1, 16)] + [FREE]
 PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]
 # Bounds on the waits, so that a failing run ends; nothing is timed.
 WAIT_SECONDS = 30
@@ -197,8 +199,8 @@ def slide_between(before, after):
     changed = [i for i in range(16) if before[i] != after[i]]
     if len(changed) != 2:
         return None
-    free_before = before.index("free cell")
-    free_after = after.index("free cell")
+    free_before = before.index(FREE)
+    free_after = after.index(FREE)
     (r1, c1), (r2, c2) = PLACES[free_before], PLACES[free_after]
     if sorted(changed) != sorted([free_before, free_after]) or abs(r1 - r2) + abs(c1 - c2) != 1:
         return None
@@ -220,7 +222,7 @@ def play(game):
              lambda: maximum.group(0) in game.label_names)
     dealt = game.board()
     check(is_board(dealt), f"the dealt board reads {dealt}")
-    check(dealt[15] == "free cell", f"the deal has the free cell elsewhere: {dealt}")
+    check(dealt[15] == FREE, f"the deal has the free cell elsewhere: {dealt}")
 
     step("the deal is read")
     # A slide: the tile left of the free cell, followed by its events.
@@ -228,7 +230,7 @@ def play(game):
     press(game.tiles[(4, 3)])
     moved = dealt[14]
     wait_for("the name changes of a slide",
-             lambda: {((4, 3), "free cell"), ((4, 4), moved)} <= set(game.names))
+             lambda: {((4, 3), FREE), ((4, 4), moved)} <= set(game.names))
     played = game.board()
     check(slide_between(dealt, played) == (4, 3), f"after the slide the board reads {played}")
     wait_for("Actual move: 1 in an event", lambda: "Actual move: 1" in game.label_names)
