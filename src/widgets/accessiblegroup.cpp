@@ -1,5 +1,6 @@
 #include "widgets/accessiblegroup.h"
 
+#include <QMetaEnum>
 #include <QPointer>
 #include <QWidget>
 
@@ -42,7 +43,20 @@ public:
             Bounds |= Member->rect();
         return Bounds;
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::Role role() const override {
+        const QList<QAccessibleInterface *> Found = Members();
+        const QByteArray Key = Found.isEmpty() || !Found.first()->object()
+                                   ? QByteArray()
+                                   : Found.first()
+                                         ->object()
+                                         ->property(AccessibleGroupRoleProperty)
+                                         .toString()
+                                         .toLatin1();
+        bool Known = false;
+        const int Role =
+            QMetaEnum::fromType<QAccessible::Role>().keyToValue(Key.constData(), &Known);
+        return Known ? static_cast<QAccessible::Role>(Role) : QAccessible::Grouping;
+    }
     QAccessible::State state() const override {
         QAccessible::State State;
         State.invisible = Container && !Container->isVisible();
