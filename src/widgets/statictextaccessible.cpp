@@ -22,9 +22,9 @@ QAccessibleInterface *MakeInterface(const QString &ClassName, QObject *Object) {
 
 // A click reaches the text only when the mouse could reach it: while a modal
 // dialog is up, or while the text is hidden or disabled, the press does
-// nothing either.
-bool TakesClicks(const QWidget &Text) {
-    if (!Text.isVisible() || !Text.isEnabled())
+// nothing either; nor does it on a text that offers none.
+bool TakesClicks(const StaticText &Text) {
+    if (!Text.takesClicks() || !Text.isVisible() || !Text.isEnabled())
         return false;
     const QWindow *Modal = QGuiApplication::modalWindow();
     return !Modal || Modal == Text.window()->windowHandle();
@@ -53,6 +53,8 @@ QAccessibleInterface *StaticTextAccessible::parent() const {
 }
 
 QStringList StaticTextAccessible::actionNames() const {
+    if (!static_cast<const StaticText *>(widget())->takesClicks())
+        return QAccessibleWidget::actionNames();
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
@@ -63,7 +65,7 @@ void StaticTextAccessible::doAction(const QString &Action) {
     }
     // The very signal a click emits, so that whatever the form connects to
     // the click runs, and nothing else.
-    if (TakesClicks(*widget()))
+    if (TakesClicks(*static_cast<StaticText *>(widget())))
         emit static_cast<StaticText *>(widget())->clicked();
 }
 

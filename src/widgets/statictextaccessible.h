@@ -1,6 +1,7 @@
 // How a static text reads to assistive technology: its caption as its name,
 // a name of its own from the form for when it shows nothing, the description
-// the form gives it, and a press action that is its click.
+// the form gives it, and a press action that is its click when anything
+// listens to its clicks.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -120,7 +120,9 @@ class Game:
         check(sorted(self.tiles) == PLACES, f"the board holds {sorted(self.tiles)}")
         self.button = find(self.window, pyatspi.ROLE_PUSH_BUTTON)
         check(self.button is not None, "no push button")
-        labels = [node for node in descendants(self.window) if node.getRole() == pyatspi.ROLE_LABEL]
+        # The count is a notification in the labels' status bar.
+        labels = [node for node in descendants(self.window)
+                  if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_NOTIFICATION)]
         self.labels = [node for node in labels if node not in self.tiles.values()]
         # What the name-changed events of the tiles, the button and the
         # labels said, in order. Qt's events carry no name, so each is read
@@ -130,6 +132,10 @@ class Game:
         self.label_names = []
         pyatspi.Registry.registerEventListener(self.on_name,
                                                "object:property-change:accessible-name")
+        # The names the count notification showed with, each time it showed
+        # anew: a screen reader speaks them wherever the focus is.
+        self.shown = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
 
     def find_window(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -150,6 +156,10 @@ class Game:
         for place, tile in self.tiles.items():
             if event.source == tile:
                 self.names.append((place, tile.name))
+
+    def on_showing(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.shown.append(event.source.name)
 
     def board(self):
         return [self.tiles[place].name for place in PLACES]
@@ -234,6 +244,7 @@ def play(game):
     played = game.board()
     check(slide_between(dealt, played) == (4, 3), f"after the slide the board reads {played}")
     wait_for("Actual move: 1 in an event", lambda: "Actual move: 1" in game.label_names)
+    wait_for("the count to show anew", lambda: "Actual move: 1" in game.shown)
     check(game.label_like("Actual move: 1"), "no label reads Actual move: 1")
 
     # A tile away from the free cell does not move, and says nothing.
@@ -243,6 +254,7 @@ def play(game):
     check(game.label_like("Actual move: 1"), "the move counter changed")
     pump()
     check(game.names == [], f"a far tile's press sent {game.names}")
+    check(game.shown == ["Actual move: 1"], f"the count showed {game.shown}")
 
     step("a slide and a press that slides nothing are followed")
     press(game.button)

@@ -361,6 +361,7 @@ def main():
         orca = start_orca(session, work)
         step("Orca speaks")
         play(session, orca, program)
+        print("Orca said:", *orca.recent(1000), sep="\n  ")
     except (Failure, subprocess.SubprocessError) as failure:
         print("FAIL:", failure, file=sys.stderr)
         if orca:

@@ -1,6 +1,7 @@
 // The tiles as assistive technology meets them: what they read, the group
 // they are read in, and their press action, which must leave the window just
-// as a player's click on the same tile does, in every state of the game.
+// as a player's click on the same tile does, in every state of the game. The
+// heading and the labels are only read.
 
 #include "gameflowfixture.h"
 
@@ -131,6 +132,29 @@ private slots:
         Click(Window->btStart);
         QCOMPARE(Outcome(*Window).Names, NamesOf(Window->Board));
         QCOMPARE(InterfaceOf(Window->btStart)->text(QAccessible::Name), QString("Done"));
+    }
+
+    void headingAndLabelsAreOnlyRead() {
+        const auto Window = ShownWindow();
+        for (QWidget *Text : std::initializer_list<QWidget *>{Window->StaticText1, Window->laMoves,
+                                                              Window->laMove}) {
+            QAccessibleInterface *Read = InterfaceOf(Text);
+            const QStringList Actions =
+                Read->actionInterface() ? Read->actionInterface()->actionNames() : QStringList();
+            QVERIFY2(Actions.isEmpty(), qPrintable(Text->objectName() + ": " + Actions.join(' ')));
+        }
+        QCOMPARE(InterfaceOf(Window->StaticText1)->role(), QAccessible::StaticText);
+        // The labels' row is one status bar, the count a notification in it.
+        QAccessibleInterface *Bar = InterfaceOf(Window->laMove)->parent();
+        QVERIFY(Bar);
+        QCOMPARE(Bar, InterfaceOf(Window->laMoves)->parent());
+        QCOMPARE(Bar->role(), QAccessible::StatusBar);
+        QCOMPARE(Bar->childCount(), 2);
+        QCOMPARE(Bar->child(0), InterfaceOf(Window->laMoves));
+        QCOMPARE(Bar->child(1), InterfaceOf(Window->laMove));
+        QCOMPARE(InterfaceOf(Window->laMoves)->role(), QAccessible::StaticText);
+        QCOMPARE(InterfaceOf(Window->laMove)->role(), QAccessible::Notification);
+        QCOMPARE(InterfaceOf(Window->laMove)->text(QAccessible::Name), QString("Actual move:"));
     }
 
     void pressAsClick_data() {
