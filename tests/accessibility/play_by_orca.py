@@ -2,7 +2,7 @@
 plays it, and judged by what Orca says: Space deals and Orca says the new
 caption "Done"; flat review finds the free cell as the one word "empty", and
 Orca's click on the tile beside it slides the tile and Orca says the new
-count; the board read afresh shows the slide; Space on "Done" brings the
+count; the next read of the row shows the slide; Space on "Done" brings the
 verdict, spoken; Game > Exit ends the program with status 0.
 
 Runs inside a D-Bus session of its own (dbus-run-session), on the X server
@@ -30,7 +30,7 @@ VERDICTS = ("Congratulations! You have successfully ordered the numbers!",
             "Sorry. But, this is not the correct number sequence!")
 # The voice settings that follow the text are a dict or a list of dicts.
 SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(?:[\[{].*)?$")
-BOARD_LINE = re.compile(r"^(?:(?:\d+|empty) ){3}(?:\d+|empty)$")
+BOARD_ITEM = re.compile(r"^(?:\d+|empty)$")
 
 
 class Failure(Exception):
@@ -215,6 +215,12 @@ def plain(text):
     return text.strip().rstrip(".").strip()
 
 
+def board_line(text):
+    """Whether the utterance is a line of the board: four tiles."""
+    items = text.split()
+    return len(items) == 4 and all(BOARD_ITEM.match(item) for item in items)
+
+
 def heard_exactly(expected):
     return lambda text: plain(text) == expected
 
@@ -305,7 +311,7 @@ def play(session, orca, program):
     mark = orca.mark()
     player.key("KP_Subtract")
     orca.await_speech("that flat review starts", heard_exactly("Done"), mark)
-    row = player.say("the board's last row", BOARD_LINE.match, "KP_Home").split()
+    row = player.say("the board's last row", board_line, "KP_Home").split()
     check(row[3] == "empty", f"the last row reads {row}")
     step(f"flat review reads the last row: {row}")
 
@@ -320,14 +326,10 @@ def play(session, orca, program):
     player.say("the count", heard_exactly("Actual move: 1"), "KP_Divide")
     step("Orca's click slides the tile, and Orca says the count")
 
-    # Flat review keeps what it read on entry; leaving and entering it again
-    # reads the board anew.
-    mark = orca.mark()
-    player.key("KP_Subtract", "KP_Subtract")
-    orca.await_speech("that flat review starts again", heard_exactly("Done"), mark)
-    slid = player.say("the last row", BOARD_LINE.match, "KP_Home").split()
+    # Flat review reads the tiles anew: the current line shows the slide.
+    slid = player.say("the last row", board_line, "KP_Up").split()
     check(slid == row[:2] + ["empty", row[2]], f"after the slide the last row reads {slid}")
-    step(f"the board read afresh shows the slide: {slid}")
+    step(f"the next read of the row shows the slide: {slid}")
 
     mark = orca.mark()
     player.key("KP_Subtract")
