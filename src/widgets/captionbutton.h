@@ -12,4 +12,14 @@ public:
     // Hides QAbstractButton::setText so that every caption written through
     // this class is told; the form and the game only ever write it this way.
     void setText(const QString &text);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // Set from the focus coming in until control is back in the event loop:
+    // a screen reader reads the button whole as the focus comes to it, so a
+    // caption written meanwhile (as a closing dialog hands the focus back) is
+    // heard already.
+    bool FocusJustCame = false;
 };
