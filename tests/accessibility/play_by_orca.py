@@ -2,7 +2,8 @@
 plays it, and judged by what Orca says: Space deals and Orca says the new
 caption "Done"; flat review finds the free cell as the one word "empty", and
 Orca's click on the tile beside it slides the tile and Orca says the new
-count; the next read of the row shows the slide; Space on "Done" brings the
+count; the next read of the row shows the slide; so does a second slide, of
+the tile above, reached by Orca's review-above; Space on "Done" brings the
 verdict, spoken; Game > Exit ends the program with status 0.
 
 Runs inside a D-Bus session of its own (dbus-run-session), on the X server
@@ -195,6 +196,10 @@ class Player:
     def key(self, *keys):
         self.session.run(["xdotool", "key", "--delay", "150", *keys])
 
+    def orca_key(self, key):
+        """The key with the Orca modifier held."""
+        self.session.run(["xdotool", "keydown", "KP_Insert", "key", key, "keyup", "KP_Insert"])
+
     def hold_alt(self):
         # An instant tap of Alt alone is sometimes missed.
         self.session.run(["xdotool", "keydown", "Alt_L", "sleep", "0.2", "keyup", "Alt_L"])
@@ -208,6 +213,11 @@ class Player:
     def next_utterance(self, *keys):
         """Presses the keys and returns the first thing Orca says after."""
         return self.say("anything", lambda text: True, *keys)
+
+    def next_utterance_with_orca_key(self, key):
+        mark = self.orca.mark()
+        self.orca_key(key)
+        return self.orca.await_speech("anything", lambda text: True, mark)
 
 
 def plain(text):
@@ -330,6 +340,17 @@ def play(session, orca, program):
     slid = player.say("the last row", board_line, "KP_Up").split()
     check(slid == row[:2] + ["empty", row[2]], f"after the slide the last row reads {slid}")
     step(f"the next read of the row shows the slide: {slid}")
+
+    # The tile above the free cell, which now stands where the review is:
+    # Orca's review-above goes straight to it.
+    above = player.next_utterance_with_orca_key("KP_Left")
+    check(BOARD_ITEM.match(above) and above != "empty", f"above the free cell Orca read {above!r}")
+    player.say("the count", heard_exactly("Actual move: 2"), "KP_Divide")
+    third = player.say("the third row", board_line, "KP_Up").split()
+    check(third[2] == "empty", f"after the second slide the third row reads {third}")
+    last = player.say("the last row", board_line, "KP_Page_Up").split()
+    check(last == slid[:2] + [above, slid[3]], f"after the second slide the last row reads {last}")
+    step(f"a slide down from the row above, both rows read afresh: {third} / {last}")
 
     mark = orca.mark()
     player.key("KP_Subtract")
