@@ -1,6 +1,7 @@
 #include "widgets/accessiblegroup.h"
 
-#include <QMetaEnum>
+#include "widgets/accessiblerole.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -45,17 +46,8 @@ public:
     }
     QAccessible::Role role() const override {
         const QList<QAccessibleInterface *> Found = Members();
-        const QByteArray Key = Found.isEmpty() || !Found.first()->object()
-                                   ? QByteArray()
-                                   : Found.first()
-                                         ->object()
-                                         ->property(AccessibleGroupRoleProperty)
-                                         .toString()
-                                         .toLatin1();
-        bool Known = false;
-        const int Role =
-            QMetaEnum::fromType<QAccessible::Role>().keyToValue(Key.constData(), &Known);
-        return Known ? static_cast<QAccessible::Role>(Role) : QAccessible::Grouping;
+        return RoleNamedBy(Found.isEmpty() ? nullptr : Found.first()->object(),
+                           AccessibleGroupRoleProperty, QAccessible::Grouping);
     }
     QAccessible::State state() const override {
         QAccessible::State State;

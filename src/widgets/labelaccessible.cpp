@@ -1,18 +1,11 @@
 #include "widgets/labelaccessible.h"
 
 #include "widgets/accessiblegroup.h"
+#include "widgets/accessiblerole.h"
 
 #include <QLabel>
-#include <QMetaEnum>
 
 namespace {
-
-QAccessible::Role RoleOf(const QLabel &Label) {
-    const QByteArray Name = Label.property(AccessibleRoleProperty).toString().toLatin1();
-    bool Known = false;
-    const int Role = QMetaEnum::fromType<QAccessible::Role>().keyToValue(Name.constData(), &Known);
-    return Known ? static_cast<QAccessible::Role>(Role) : QAccessible::StaticText;
-}
 
 QAccessibleInterface *MakeInterface(const QString &ClassName, QObject *Object) {
     if (ClassName == QLatin1String("AutoSizeLabel"))
@@ -23,7 +16,9 @@ QAccessibleInterface *MakeInterface(const QString &ClassName, QObject *Object) {
 
 } // namespace
 
-LabelAccessible::LabelAccessible(QLabel *Label) : QAccessibleWidget(Label, RoleOf(*Label)) {}
+LabelAccessible::LabelAccessible(QLabel *Label)
+    : QAccessibleWidget(Label,
+                        RoleNamedBy(Label, AccessibleRoleProperty, QAccessible::StaticText)) {}
 
 QString LabelAccessible::text(QAccessible::Text Kind) const {
     if (Kind != QAccessible::Name)
