@@ -3,7 +3,8 @@ plays it, and judged by what Orca says: Space deals and Orca says the new
 caption "Done"; flat review finds the free cell as the one word "empty", and
 Orca's click on the tile beside it slides the tile and Orca says the new
 count; the next read of the row shows the slide; so does a second slide, of
-the tile above, reached by Orca's review-above; Space on "Done" brings the
+the tile above, reached by Orca's review-above; Orca's status-bar command
+reads the count; Space on "Done" brings the
 verdict, spoken; Game > Exit ends the program with status 0.
 
 Runs inside a D-Bus session of its own (dbus-run-session), on the X server
@@ -355,6 +356,23 @@ def play(session, orca, program):
     mark = orca.mark()
     player.key("KP_Subtract")
     orca.await_speech("that flat review ends", lambda text: "flat review" in text.lower(), mark)
+    # The count from anywhere: Orca's status-bar command, the Orca key with
+    # KP_Enter pressed twice, reads the labels' row. Two presses that reach a
+    # busy Orca too far apart are two reads of the title instead, so the
+    # command is tried again; it only reads.
+    for attempt in range(1, 4):
+        mark = orca.mark()
+        session.run(["xdotool", "keydown", "KP_Insert", "key", "--delay", "100", "KP_Enter",
+                     "KP_Enter", "keyup", "KP_Insert"])
+        try:
+            orca.await_speech("the status bar", heard_exactly("Moves statusbar"), mark, 5)
+            break
+        except Failure:
+            if attempt == 3:
+                raise
+    orca.await_speech("the count in the status bar", heard_exactly("Actual move: 2"), mark)
+    step("Orca's status-bar command reads the count")
+
     verdict = player.say("the verdict", lambda text: any(v in text for v in VERDICTS), "space")
     player.say("the caption after the verdict", lambda text: text.startswith("Show"), "Return")
     step(f"Done brings the verdict: {verdict}")
@@ -363,11 +381,16 @@ def play(session, orca, program):
     player.hold_alt()
     orca.await_speech("the Game menu", lambda text: text.startswith("Game"), mark)
     player.say("Exit", lambda text: text.startswith("Exit"), "Down", "Down")
-    player.key("Return")
+    # Return goes down, and up only once the program has ended: Qt holds each
+    # key until the screen reader has seen it, and a release still held when
+    # the program quits is a leak of Qt's that the sanitized build reports.
+    session.run(["xdotool", "keydown", "Return"])
     try:
         status = game.wait(30)
     except subprocess.TimeoutExpired:
         raise Failure("the program was still running after Game > Exit")
+    finally:
+        session.run(["xdotool", "keyup", "Return"])
     check(status == 0, f"the program ended with status {status}")
     step("Game > Exit ends the program")
 
