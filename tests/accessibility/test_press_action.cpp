@@ -157,6 +157,33 @@ private slots:
         QCOMPARE(InterfaceOf(Window->laMove)->text(QAccessible::Name), QString("Actual move:"));
     }
 
+    // A screen reader that keeps where each tile's text lies and how long it
+    // is, and reads the characters anew, must find the whole new caption:
+    // the text never grows shorter than the longest it has been.
+    void tileTextsKeepTheirLength() {
+        const auto Window = ShownWindow();
+        SeedRandom(1);
+        Click(Window->btStart);
+        const TMoveStep Free = FreeCellShown(*Window);
+        const TMoveStep Neighbour = NeighbourOfFreeCell(*Window);
+        QAccessibleTextInterface *Blank =
+            InterfaceOf(Window->Texts[Free.Row][Free.Col])->textInterface();
+        QAccessibleTextInterface *Tile =
+            InterfaceOf(Window->Texts[Neighbour.Row][Neighbour.Col])->textInterface();
+        QVERIFY(Blank && Tile);
+        QCOMPARE(Blank->text(0, -1), QString("empty"));
+        const QString Number = Window->Texts[Neighbour.Row][Neighbour.Col]->text();
+        const int Length = Blank->characterCount();
+
+        ClickTile(*Window, Neighbour);
+        QCOMPARE(Blank->characterCount(), Length);
+        QCOMPARE(Blank->text(0, Length).trimmed(), Number);
+        QCOMPARE(Tile->text(0, Tile->characterCount()), QString("empty"));
+        // Read back over the old length, the former free cell is the number
+        // and blanks, which are not spoken.
+        QCOMPARE(Blank->text(0, 5), Number.leftJustified(5));
+    }
+
     void pressAsClick_data() {
         QTest::addColumn<QString>("state");
         QTest::addColumn<Target>("target");
