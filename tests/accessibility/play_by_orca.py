@@ -205,6 +205,19 @@ class Player:
         # An instant tap of Alt alone is sometimes missed.
         self.session.run(["xdotool", "keydown", "Alt_L", "sleep", "0.2", "keyup", "Alt_L"])
 
+    def hold(self, key, what, test):
+        """Presses the key, awaits an utterance that passes test, and only
+        then lets the key up. Qt holds each key until the screen reader has
+        seen it; a release held for a window that the press has closed
+        meanwhile is never freed, a leak of Qt's that the sanitized build
+        reports. Keys that close a dialog or end the program go up after."""
+        mark = self.orca.mark()
+        self.session.run(["xdotool", "keydown", key])
+        try:
+            return self.orca.await_speech(what, test, mark)
+        finally:
+            self.session.run(["xdotool", "keyup", key])
+
     def say(self, what, test, *keys, seconds=SPEECH_SECONDS):
         """Presses the keys and awaits an utterance that passes test."""
         mark = self.orca.mark()
@@ -245,6 +258,8 @@ def start_desktop(session, work):
     session.run(["dbus-update-activation-environment", "DISPLAY", "XDG_RUNTIME_DIR",
                  "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "GSETTINGS_BACKEND",
                  "LANG"])
+    # Keys held down (see Player.hold) must not repeat.
+    session.run(["xset", "r", "off"])
     session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "a11y-bus.log")
     # Without a window manager the game's window never becomes active, and
     # Orca presents nothing of it.
@@ -374,16 +389,14 @@ def play(session, orca, program):
     step("Orca's status-bar command reads the count")
 
     verdict = player.say("the verdict", lambda text: any(v in text for v in VERDICTS), "space")
-    player.say("the caption after the verdict", lambda text: text.startswith("Show"), "Return")
+    player.hold("Return", "the caption after the verdict", lambda text: text.startswith("Show"))
     step(f"Done brings the verdict: {verdict}")
 
     mark = orca.mark()
     player.hold_alt()
     orca.await_speech("the Game menu", lambda text: text.startswith("Game"), mark)
     player.say("Exit", lambda text: text.startswith("Exit"), "Down", "Down")
-    # Return goes down, and up only once the program has ended: Qt holds each
-    # key until the screen reader has seen it, and a release still held when
-    # the program quits is a leak of Qt's that the sanitized build reports.
+    # As with the dialog, Return goes up only once the program has ended.
     session.run(["xdotool", "keydown", "Return"])
     try:
         status = game.wait(30)

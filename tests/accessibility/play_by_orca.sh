@@ -4,7 +4,7 @@
 # Orca says through Orca's debug log.
 # Usage: play_by_orca.sh PATH-TO-KAVELIN PYTHON3 OUTPUT-DIR. A failing run
 # keeps a screenshot in OUTPUT-DIR. Needs Xvfb, dbus-run-session, setsid,
-# xdotool, ImageMagick's import, metacity, orca and speech-dispatcher.
+# xdotool, xset, ImageMagick's import, metacity, orca and speech-dispatcher.
 set -uo pipefail
 
 PROGRAM="${1:?usage: $0 path-to-kavelin python3 output-dir}"
@@ -13,7 +13,7 @@ OUTPUT="${3:?usage: $0 path-to-kavelin python3 output-dir}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=SCRIPTDIR/../tools/xsession.sh
 source "$HERE/../tools/xsession.sh"
-require_tools Xvfb dbus-run-session dbus-update-activation-environment setsid xdotool import \
+require_tools Xvfb dbus-run-session dbus-update-activation-environment setsid xdotool xset import \
     metacity orca speech-dispatcher gsettings /usr/libexec/at-spi-bus-launcher "$PYTHON"
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || {
     echo "missing: pyatspi for $PYTHON" >&2
