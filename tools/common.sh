@@ -25,6 +25,14 @@ TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
 # xz compresses the release archive that the reproducibility test makes.
 TEST_PACKAGES+=(xz-utils)
 
+# The game played with Debian's screen reader: Orca, its speech through
+# speech-dispatcher and espeak-ng, the accessibility bus and its clients, and a
+# window manager so that the window becomes active. Not dbus-x11: the test
+# brings its own session bus, and with dbus-x11 every program started under an
+# X server without one would launch a session bus that outlives its test.
+TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core
+    python3-pyatspi gir1.2-atspi-2.0 metacity)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"

@@ -1,5 +1,7 @@
 #include "widgets/accessiblegroup.h"
 
+#include "widgets/accessiblerole.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -42,7 +44,11 @@ public:
             Bounds |= Member->rect();
         return Bounds;
     }
-    QAccessible::Role role() const override { return QAccessible::Grouping; }
+    QAccessible::Role role() const override {
+        const QList<QAccessibleInterface *> Found = Members();
+        return RoleNamedBy(Found.isEmpty() ? nullptr : Found.first()->object(),
+                           AccessibleGroupRoleProperty, QAccessible::Grouping);
+    }
     QAccessible::State state() const override {
         QAccessible::State State;
         State.invisible = Container && !Container->isVisible();

@@ -42,3 +42,8 @@ QAccessibleInterface *AccessibleGroupOf(const QWidget &Member);
 
 // The dynamic property that makes a control a member of a group.
 inline constexpr char AccessibleGroupProperty[] = "accessibleGroup";
+
+// The dynamic property of a group's first member that gives the group its
+// role, by the name of a QAccessible::Role value ("StatusBar"); a group is a
+// plain grouping without it.
+inline constexpr char AccessibleGroupRoleProperty[] = "accessibleGroupRole";

@@ -1,15 +1,21 @@
 #include "widgets/autosizelabel.h"
 
+#include "widgets/labelaccessible.h"
+
 #include <QEvent>
 
 AutoSizeLabel::AutoSizeLabel(QWidget *parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
+    InstallLabelAccessibility();
 }
 
 void AutoSizeLabel::setText(const QString &text) {
+    const bool Changed = text != QLabel::text();
     QLabel::setText(text);
     SizeToCaption();
+    if (Changed)
+        TellNewCaption(*this);
 }
 
 void AutoSizeLabel::setRightEdge(int edge) {

@@ -2,6 +2,7 @@
 
 #include "widgets/statictextaccessible.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 StaticText::StaticText(QWidget *parent) : QLabel(parent) {
@@ -18,6 +19,10 @@ void StaticText::setFontColor(const QColor &color) {
     // palette changes.
     colours.setColor(foregroundRole(), color);
     setPalette(colours);
+}
+
+bool StaticText::takesClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&StaticText::clicked));
 }
 
 void StaticText::mousePressEvent(QMouseEvent *event) {

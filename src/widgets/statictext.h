@@ -19,6 +19,10 @@ public:
     // fixed background must not take a scheme's text colour.
     void setFontColor(const QColor &color);
 
+    // Whether anything listens to the clicks: a text that nothing connects
+    // to is only read, and offers no press.
+    bool takesClicks() const;
+
 signals:
     // A press and a release of the left button, both inside the box.
     void clicked();

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 QAccessibleInterface *MakeInterface(const QString &ClassName, QObject *Object) {
@@ -22,9 +24,9 @@ QAccessibleInterface *MakeInterface(const QString &ClassName, QObject *Object) {
 
 // A click reaches the text only when the mouse could reach it: while a modal
 // dialog is up, or while the text is hidden or disabled, the press does
-// nothing either.
-bool TakesClicks(const QWidget &Text) {
-    if (!Text.isVisible() || !Text.isEnabled())
+// nothing either; nor does it on a text that offers none.
+bool TakesClicks(const StaticText &Text) {
+    if (!Text.takesClicks() || !Text.isVisible() || !Text.isEnabled())
         return false;
     const QWindow *Modal = QGuiApplication::modalWindow();
     return !Modal || Modal == Text.window()->windowHandle();
@@ -34,6 +36,12 @@ bool TakesClicks(const QWidget &Text) {
 
 StaticTextAccessible::StaticTextAccessible(StaticText *Text)
     : QAccessibleWidget(Text, QAccessible::StaticText) {}
+
+void *StaticTextAccessible::interface_cast(QAccessible::InterfaceType Type) {
+    if (Type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(Type);
+}
 
 QString StaticTextAccessible::text(QAccessible::Text Kind) const {
     if (Kind != QAccessible::Name)
@@ -53,6 +61,8 @@ QAccessibleInterface *StaticTextAccessible::parent() const {
 }
 
 QStringList StaticTextAccessible::actionNames() const {
+    if (!static_cast<const StaticText *>(widget())->takesClicks())
+        return QAccessibleWidget::actionNames();
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
@@ -63,7 +73,7 @@ void StaticTextAccessible::doAction(const QString &Action) {
     }
     // The very signal a click emits, so that whatever the form connects to
     // the click runs, and nothing else.
-    if (TakesClicks(*widget()))
+    if (TakesClicks(*static_cast<StaticText *>(widget())))
         emit static_cast<StaticText *>(widget())->clicked();
 }
 
@@ -71,6 +81,43 @@ QStringList StaticTextAccessible::keyBindingsForAction(const QString &Action) co
     // The text handles no keys; no binding is offered for the press.
     return Action == pressAction() ? QStringList()
                                    : QAccessibleWidget::keyBindingsForAction(Action);
+}
+
+QString StaticTextAccessible::Shown() const {
+    const QString Name = text(QAccessible::Name);
+    const QString Blank = widget()->property(BlankAccessibleNameProperty).toString();
+    Width = std::max({Width, Name.size(), Blank.size()});
+    return Name.leftJustified(Width);
+}
+
+void StaticTextAccessible::selection(int, int *StartOffset, int *EndOffset) const {
+    *StartOffset = 0;
+    *EndOffset = 0;
+}
+
+QString StaticTextAccessible::text(int StartOffset, int EndOffset) const {
+    const QString All = Shown();
+    if (EndOffset < 0 || EndOffset > All.size())
+        EndOffset = static_cast<int>(All.size());
+    StartOffset = std::clamp(StartOffset, 0, EndOffset);
+    return All.mid(StartOffset, EndOffset - StartOffset);
+}
+
+int StaticTextAccessible::characterCount() const { return static_cast<int>(Shown().size()); }
+
+QRect StaticTextAccessible::characterRect(int) const {
+    // Characters have no place of their own; each stands for the whole box.
+    return rect();
+}
+
+int StaticTextAccessible::offsetAtPoint(const QPoint &Point) const {
+    return rect().contains(Point) ? 0 : -1;
+}
+
+QString StaticTextAccessible::attributes(int, int *StartOffset, int *EndOffset) const {
+    *StartOffset = 0;
+    *EndOffset = characterCount();
+    return QString();
 }
 
 void InstallStaticTextAccessibility() { QAccessible::installFactory(MakeInterface); }

@@ -23,7 +23,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-ORDERED = [str(n) for n in range(1, 16)] + ["free cell"]
+# The name the free cell reads as.
+FREE = "empty"
+ORDERED = [str(n) for n in range(1, 16)] + [FREE]
 PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]
 # Bounds on the waits, so that a failing run ends; nothing is timed.
 WAIT_SECONDS = 30
@@ -118,7 +120,9 @@ class Game:
         check(sorted(self.tiles) == PLACES, f"the board holds {sorted(self.tiles)}")
         self.button = find(self.window, pyatspi.ROLE_PUSH_BUTTON)
         check(self.button is not None, "no push button")
-        labels = [node for node in descendants(self.window) if node.getRole() == pyatspi.ROLE_LABEL]
+        # The count is a notification in the labels' status bar.
+        labels = [node for node in descendants(self.window)
+                  if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_NOTIFICATION)]
         self.labels = [node for node in labels if node not in self.tiles.values()]
         # What the name-changed events of the tiles, the button and the
         # labels said, in order. Qt's events carry no name, so each is read
@@ -128,6 +132,10 @@ class Game:
         self.label_names = []
         pyatspi.Registry.registerEventListener(self.on_name,
                                                "object:property-change:accessible-name")
+        # The names the count notification showed with, each time it showed
+        # anew: a screen reader speaks them wherever the focus is.
+        self.shown = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
 
     def find_window(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -148,6 +156,10 @@ class Game:
         for place, tile in self.tiles.items():
             if event.source == tile:
                 self.names.append((place, tile.name))
+
+    def on_showing(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.shown.append(event.source.name)
 
     def board(self):
         return [self.tiles[place].name for place in PLACES]
@@ -197,8 +209,8 @@ def slide_between(before, after):
     changed = [i for i in range(16) if before[i] != after[i]]
     if len(changed) != 2:
         return None
-    free_before = before.index("free cell")
-    free_after = after.index("free cell")
+    free_before = before.index(FREE)
+    free_after = after.index(FREE)
     (r1, c1), (r2, c2) = PLACES[free_before], PLACES[free_after]
     if sorted(changed) != sorted([free_before, free_after]) or abs(r1 - r2) + abs(c1 - c2) != 1:
         return None
@@ -220,7 +232,7 @@ def play(game):
              lambda: maximum.group(0) in game.label_names)
     dealt = game.board()
     check(is_board(dealt), f"the dealt board reads {dealt}")
-    check(dealt[15] == "free cell", f"the deal has the free cell elsewhere: {dealt}")
+    check(dealt[15] == FREE, f"the deal has the free cell elsewhere: {dealt}")
 
     step("the deal is read")
     # A slide: the tile left of the free cell, followed by its events.
@@ -228,10 +240,11 @@ def play(game):
     press(game.tiles[(4, 3)])
     moved = dealt[14]
     wait_for("the name changes of a slide",
-             lambda: {((4, 3), "free cell"), ((4, 4), moved)} <= set(game.names))
+             lambda: {((4, 3), FREE), ((4, 4), moved)} <= set(game.names))
     played = game.board()
     check(slide_between(dealt, played) == (4, 3), f"after the slide the board reads {played}")
     wait_for("Actual move: 1 in an event", lambda: "Actual move: 1" in game.label_names)
+    wait_for("the count to show anew", lambda: "Actual move: 1" in game.shown)
     check(game.label_like("Actual move: 1"), "no label reads Actual move: 1")
 
     # A tile away from the free cell does not move, and says nothing.
@@ -241,6 +254,7 @@ def play(game):
     check(game.label_like("Actual move: 1"), "the move counter changed")
     pump()
     check(game.names == [], f"a far tile's press sent {game.names}")
+    check(game.shown == ["Actual move: 1"], f"the count showed {game.shown}")
 
     step("a slide and a press that slides nothing are followed")
     press(game.button)

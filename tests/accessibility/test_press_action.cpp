@@ -1,6 +1,7 @@
 // The tiles as assistive technology meets them: what they read, the group
 // they are read in, and their press action, which must leave the window just
-// as a player's click on the same tile does, in every state of the game.
+// as a player's click on the same tile does, in every state of the game. The
+// heading and the labels are only read.
 
 #include "gameflowfixture.h"
 
@@ -45,11 +46,11 @@ struct Outcome {
     }
 };
 
-// What the tiles of a board read: their numbers, "free cell" for the blank.
+// What the tiles of a board read: their numbers, "empty" for the blank.
 QStringList NamesOf(const TBoard &Board) {
     QStringList Names;
     for (const std::int32_t Value : Board.Cells)
-        Names << (Value == EmptyCell ? QStringLiteral("free cell") : QString::number(Value));
+        Names << (Value == EmptyCell ? QStringLiteral("empty") : QString::number(Value));
     return Names;
 }
 
@@ -131,6 +132,56 @@ private slots:
         Click(Window->btStart);
         QCOMPARE(Outcome(*Window).Names, NamesOf(Window->Board));
         QCOMPARE(InterfaceOf(Window->btStart)->text(QAccessible::Name), QString("Done"));
+    }
+
+    void headingAndLabelsAreOnlyRead() {
+        const auto Window = ShownWindow();
+        for (QWidget *Text : std::initializer_list<QWidget *>{Window->StaticText1, Window->laMoves,
+                                                              Window->laMove}) {
+            QAccessibleInterface *Read = InterfaceOf(Text);
+            const QStringList Actions =
+                Read->actionInterface() ? Read->actionInterface()->actionNames() : QStringList();
+            QVERIFY2(Actions.isEmpty(), qPrintable(Text->objectName() + ": " + Actions.join(' ')));
+        }
+        QCOMPARE(InterfaceOf(Window->StaticText1)->role(), QAccessible::StaticText);
+        // The labels' row is one status bar, the count a notification in it.
+        QAccessibleInterface *Bar = InterfaceOf(Window->laMove)->parent();
+        QVERIFY(Bar);
+        QCOMPARE(Bar, InterfaceOf(Window->laMoves)->parent());
+        QCOMPARE(Bar->role(), QAccessible::StatusBar);
+        QCOMPARE(Bar->childCount(), 2);
+        QCOMPARE(Bar->child(0), InterfaceOf(Window->laMoves));
+        QCOMPARE(Bar->child(1), InterfaceOf(Window->laMove));
+        QCOMPARE(InterfaceOf(Window->laMoves)->role(), QAccessible::StaticText);
+        QCOMPARE(InterfaceOf(Window->laMove)->role(), QAccessible::Notification);
+        QCOMPARE(InterfaceOf(Window->laMove)->text(QAccessible::Name), QString("Actual move:"));
+    }
+
+    // A screen reader that keeps where each tile's text lies and how long it
+    // is, and reads the characters anew, must find the whole new caption:
+    // the text never grows shorter than the longest it has been.
+    void tileTextsKeepTheirLength() {
+        const auto Window = ShownWindow();
+        SeedRandom(1);
+        Click(Window->btStart);
+        const TMoveStep Free = FreeCellShown(*Window);
+        const TMoveStep Neighbour = NeighbourOfFreeCell(*Window);
+        QAccessibleTextInterface *Blank =
+            InterfaceOf(Window->Texts[Free.Row][Free.Col])->textInterface();
+        QAccessibleTextInterface *Tile =
+            InterfaceOf(Window->Texts[Neighbour.Row][Neighbour.Col])->textInterface();
+        QVERIFY(Blank && Tile);
+        QCOMPARE(Blank->text(0, -1), QString("empty"));
+        const QString Number = Window->Texts[Neighbour.Row][Neighbour.Col]->text();
+        const int Length = Blank->characterCount();
+
+        ClickTile(*Window, Neighbour);
+        QCOMPARE(Blank->characterCount(), Length);
+        QCOMPARE(Blank->text(0, Length).trimmed(), Number);
+        QCOMPARE(Tile->text(0, Tile->characterCount()), QString("empty"));
+        // Read back over the old length, the former free cell is the number
+        // and blanks, which are not spoken.
+        QCOMPARE(Blank->text(0, 5), Number.leftJustified(5));
     }
 
     void pressAsClick_data() {
