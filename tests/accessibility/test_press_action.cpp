@@ -45,11 +45,11 @@ struct Outcome {
     }
 };
 
-// What the tiles of a board read: their numbers, "free cell" for the blank.
+// What the tiles of a board read: their numbers, "empty" for the blank.
 QStringList NamesOf(const TBoard &Board) {
     QStringList Names;
     for (const std::int32_t Value : Board.Cells)
-        Names << (Value == EmptyCell ? QStringLiteral("free cell") : QString::number(Value));
+        Names << (Value == EmptyCell ? QStringLiteral("empty") : QString::number(Value));
     return Names;
 }
 
