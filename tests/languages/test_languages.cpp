@@ -66,14 +66,14 @@ LinguistFile Expected(const QString &Chosen) {
 // Every number in a text, in order, read as digits.
 QList<int> NumbersIn(const QString &Text) {
     QList<int> Numbers;
-    for (const auto &Match : QRegularExpression(QStringLiteral("\\d+")).globalMatch(Text))
+    for (const auto &Match : QRegularExpression(QStringLiteral("[0-9]+")).globalMatch(Text))
         Numbers << Match.captured().toInt();
     return Numbers;
 }
 
 // An interval item's value in milliseconds: its number, with either decimal sign.
 int Milliseconds(const QString &Caption) {
-    const auto Match = QRegularExpression(QStringLiteral("(\\d+)[,.](\\d)")).match(Caption);
+    const auto Match = QRegularExpression(QStringLiteral("([0-9]+)[,.]([0-9])")).match(Caption);
     return Match.hasMatch() ? Match.captured(1).toInt() * 1000 + Match.captured(2).toInt() * 100
                             : -1;
 }
