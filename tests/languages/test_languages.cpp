@@ -277,6 +277,8 @@ private slots:
         for (const QString &State : States()) {
             Window->btStart->setText(State);
             const int Width = Window->btStart->fontMetrics().horizontalAdvance(State);
+            // What is left, for whoever shortens or lengthens a caption.
+            qInfo("button \"%s\": %d of %d pixels", qPrintable(State), Width, Room.width());
             QVERIFY2(Width <= Room.width(), qPrintable(QStringLiteral("\"%1\" is %2 pixels wide, "
                                                                       "the button has room for %3")
                                                            .arg(State)
@@ -306,6 +308,8 @@ private slots:
                          qPrintable(Seen));
             QVERIFY2(Client.contains(Left) && Client.contains(Right), qPrintable(Seen));
             QVERIFY2(Right.right() < Edge, qPrintable(Seen));
+            qInfo("labels \"%s\" and \"%s\": %d pixels apart, %d to the edge", qPrintable(Moves),
+                  qPrintable(Move), Right.left() - Left.right() - 1, Edge - Right.right() - 1);
             QVERIFY2(Left.right() < Right.left(), qPrintable(Seen));
         }
 
