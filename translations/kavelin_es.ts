@@ -16,7 +16,7 @@
     <message>
         <source>Actual move:</source>
         <extracomment>Label of the move count before any move; the count, when there is one, follows the same words</extracomment>
-        <translation>Jugadas hechas:</translation>
+        <translation>Jugadas:</translation>
     </message>
     <message>
         <source>row 1, column 1</source>
@@ -260,7 +260,7 @@
     <message>
         <source>Actual move: %1</source>
         <extracomment>%1 is the count of moves so far, up to six digits.</extracomment>
-        <translation>Jugadas hechas: %1</translation>
+        <translation>Jugadas: %1</translation>
     </message>
 </context>
 </TS>
