@@ -32,8 +32,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # binary itself, so they follow whatever the build links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The X11 platform plugin comes with the Qt libraries; a Wayland session runs the
-# game natively only with this one, which nothing links to.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# game natively only with this one, which nothing links to. The game's own
+# translations are built in; Qt's, which give the dialogs' buttons the player's
+# language, come with qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Packs with the date of the changelog's newest entry as every file's time (see

@@ -18,6 +18,12 @@ TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icouti
     valgrind file binutils libxcb1-dev libxcb-damage0-dev python3
     weston qt6ct fonts-liberation2 fonts-cantarell)
 
+# The translations: Qt's Linguist tools build them; Qt's own translations give
+# the dialogs' buttons the player's language, and a CJK face shows Japanese
+# and Chinese in the tests.
+BUILD_PACKAGES+=(qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+TEST_PACKAGES+=(fonts-wqy-zenhei)
+
 # The game played through assistive technology: a session bus, the
 # accessibility bus and its Python client.
 TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)

@@ -4,6 +4,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
+# The suite expects the game's English texts unless a test asks for a
+# language of its own, whatever the language of the shell that runs it.
+export LANGUAGE="" LC_ALL="" LC_MESSAGES="" LANG=C.UTF-8
+
 configure_and_build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
 (cd "$ROOT/build/release" && ctest --output-on-failure -j "$JOBS")
 

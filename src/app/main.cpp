@@ -1,6 +1,8 @@
-// The program's entry: the application, its icon, the one window, the event
-// loop. Nothing is read at start-up and nothing is saved at the end.
+// The program's entry: the application, the player's language, its icon,
+// the one window, the event loop. Nothing is read at start-up but the
+// translations, and nothing is saved at the end.
 
+#include "app/language.h"
 #include "window/kavelin.h"
 
 #include <QApplication>
@@ -41,6 +43,8 @@ protected:
 int main(int argc, char *argv[]) {
     QApplication Application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("io.kavelin.Kavelin"));
+    // Before the window, whose form takes its captions as it is built.
+    InstallTranslations(Application);
     TfKavelin Window;
     Window.installEventFilter(new IconAfterFirstPaint(&Window));
     Window.show();

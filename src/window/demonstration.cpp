@@ -3,24 +3,25 @@
 
 #include "window/gamestate.h"
 #include "window/kavelin.h"
+#include "window/labeltexts.h"
 
 #include <QTimer>
 
 void TfKavelin::StartDemonstration() {
     Board = StartBoard;
     ShowBoard(Board, Shapes, Texts);
-    laMove->setText(QStringLiteral("Actual move:"));
+    laMove->setText(ActualMoveCaption());
     EmptyRow = BoardSize;
     EmptyCol = BoardSize;
     MoveCounter = static_cast<std::int32_t>(Moves.size()) - 1;
     tiShow->setInterval(ShowInterval);
     tiShow->start();
-    btStart->setText(StateStop);
+    btStart->setText(StateStop());
 }
 
 void TfKavelin::HaltDemonstration() {
     tiShow->stop();
-    btStart->setText(StateShow);
+    btStart->setText(StateShow());
 }
 
 void TfKavelin::tiShowTimer() {
@@ -32,10 +33,10 @@ void TfKavelin::tiShowTimer() {
     SlideTile(Board, Step.Row, Step.Col, EmptyRow, EmptyCol);
     ShowBoard(Board, Shapes, Texts);
     const auto Undone = static_cast<std::int32_t>(Moves.size()) - MoveCounter;
-    laMove->setText(QStringLiteral("Actual move: ") + QString::number(Undone));
+    laMove->setText(ActualMoveCaption(Undone));
     --MoveCounter;
     if (MoveCounter < 0) {
         tiShow->stop();
-        btStart->setText(StateShow);
+        btStart->setText(StateShow());
     }
 }

@@ -2,18 +2,19 @@
 
 #include "window/gamestate.h"
 #include "window/kavelin.h"
+#include "window/labeltexts.h"
 
 void MoveTile(std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow, std::int32_t &EmptyCol,
               std::int32_t &MoveCounter, TBoard &Board, const TShapes &Shapes,
               const TTexts &Texts) {
-    if (fKavelin->btStart->text() != StateDone)
+    if (fKavelin->btStart->text() != StateDone())
         return;
     if (!IsNeighbour(Row, Col, EmptyRow, EmptyCol))
         return;
     SlideTile(Board, Row, Col, EmptyRow, EmptyCol);
     ShowBoard(Board, Shapes, Texts);
     ++MoveCounter;
-    fKavelin->laMove->setText(QStringLiteral("Actual move: ") + QString::number(MoveCounter));
+    fKavelin->laMove->setText(ActualMoveCaption(MoveCounter));
 }
 
 void TfKavelin::TileClick(std::int32_t Row, std::int32_t Col) {

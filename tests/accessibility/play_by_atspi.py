@@ -5,10 +5,14 @@ are followed by the name-changed events that the game sends. Help and About
 are read from their dialogs too, and Game > Exit must end the program with
 status 0.
 
+Given a Linguist file, the game is played in that file's language: every text
+looked for is its translation there (the environment must ask the game for
+that language).
+
 Runs inside a D-Bus session of its own, on the X server in DISPLAY. It turns
 accessibility on the way a desktop does, by setting the accessibility bus's
 org.a11y.Status IsEnabled, then starts the game.
-Usage: play_by_atspi.py PATH-TO-KAVELIN LOG-FILE
+Usage: play_by_atspi.py PATH-TO-KAVELIN LOG-FILE [LINGUIST-FILE]
 """
 
 import faulthandler
@@ -16,6 +20,7 @@ import re
 import subprocess
 import sys
 import time
+import xml.etree.ElementTree as ET
 
 import gi
 
@@ -23,9 +28,6 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
-# The name the free cell reads as.
-FREE = "empty"
-ORDERED = [str(n) for n in range(1, 16)] + [FREE]
 PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]
 # Bounds on the waits, so that a failing run ends; nothing is timed.
 WAIT_SECONDS = 30
@@ -34,6 +36,55 @@ DEMONSTRATION_SECONDS = 120
 
 class Failure(Exception):
     pass
+
+
+class Texts:
+    """The game's texts as the player reads them: the translations of a
+    Linguist file, or the English source texts without one."""
+
+    def __init__(self, path=None):
+        self.table = {}
+        if path:
+            for message in ET.parse(path).getroot().iter("message"):
+                self.table[(message.findtext("source"), message.findtext("comment"))] = \
+                    message.findtext("translation")
+
+    def __call__(self, source, comment=None):
+        return self.table.get((source, comment)) or source
+
+    def starting(self, prefix):
+        """The text whose source starts so."""
+        for (source, _), text in self.table.items():
+            if source.startswith(prefix):
+                return text
+        return prefix
+
+    def pattern(self, source):
+        """A regular expression for the text with its number %1 as a group."""
+        return re.escape(self(source)).replace("%1", r"(\d+)")
+
+    def cell(self):
+        """A regular expression for a cell's description, with its row and its
+        column as the groups row and col, in whichever order they come."""
+        sample = re.escape(self("row 1, column 2"))
+        return sample.replace("1", r"(?P<row>\d)", 1).replace("2", r"(?P<col>\d)", 1)
+
+
+T = Texts()
+
+
+def free():
+    """What a screen reader hears for the free cell."""
+    return T("empty")
+
+
+def ordered():
+    return [str(n) for n in range(1, 16)] + [free()]
+
+
+# The disambiguations of two of the button's captions.
+DONE = "button: the player has finished and asks for the verdict"
+SHOW = "button, a verb: replays a solution step by step"
 
 
 def step(what):
@@ -106,17 +157,18 @@ def press(node):
 class Game:
     def __init__(self, program, log):
         self.process = subprocess.Popen([program], stdout=log, stderr=subprocess.STDOUT)
-        self.app, self.window = wait_for("the window \"Kavelin!\" on the bus", self.find_window)
+        self.app, self.window = wait_for(f"the window {T('Kavelin!')!r} on the bus",
+                                         self.find_window)
         # Every read goes to the program itself, not to a copy the client
         # kept from before the change.
         self.app.set_cache_mask(Atspi.Cache.NONE)
-        board = wait_for("the group \"Board\"",
-                         lambda: find(self.window, pyatspi.ROLE_PANEL, "Board"))
+        board = wait_for(f"the group {T('Board')!r}",
+                         lambda: find(self.window, pyatspi.ROLE_PANEL, T("Board")))
         self.tiles = {}
         for tile in board:
-            place = re.fullmatch(r"row (\d), column (\d)", tile.description)
+            place = re.fullmatch(T.cell(), tile.description)
             check(place, f"a member of the board has the description {tile.description!r}")
-            self.tiles[(int(place.group(1)), int(place.group(2)))] = tile
+            self.tiles[(int(place.group("row")), int(place.group("col")))] = tile
         check(sorted(self.tiles) == PLACES, f"the board holds {sorted(self.tiles)}")
         self.button = find(self.window, pyatspi.ROLE_PUSH_BUTTON)
         check(self.button is not None, "no push button")
@@ -143,7 +195,7 @@ class Game:
             if app is None or app.get_process_id() != self.process.pid:
                 continue
             for window in app:
-                if window is not None and window.name == "Kavelin!":
+                if window is not None and window.name == T("Kavelin!"):
                     return app, window
         check(self.process.poll() is None, "the program ended")
         return None
@@ -184,8 +236,11 @@ class Game:
         box = wait_for(f"the dialog {title!r}", self.dialog)
         check(box.name == title, f"the dialog is called {box.name!r}, not {title!r}")
         texts = [node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_LABEL]
-        ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
-        check(ok is not None, f"the dialog {title!r} has no OK button")
+        # Its one button, in whatever language Qt's own translation gives it.
+        buttons = [node for node in descendants(box) if node.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        check(len(buttons) == 1, f"the dialog {title!r} has the buttons "
+                                 f"{[b.name for b in buttons]}, not one")
+        ok = buttons[0]
         press(ok)
         wait_for(f"the dialog {title!r} to close", lambda: self.dialog() is None)
         return texts
@@ -200,7 +255,7 @@ class Game:
 
 def is_board(names):
     """Whether the names are those of a whole board, each once."""
-    return sorted(names) == sorted(ORDERED)
+    return sorted(names) == sorted(ordered())
 
 
 def slide_between(before, after):
@@ -209,8 +264,8 @@ def slide_between(before, after):
     changed = [i for i in range(16) if before[i] != after[i]]
     if len(changed) != 2:
         return None
-    free_before = before.index(FREE)
-    free_after = after.index(FREE)
+    free_before = before.index(free())
+    free_after = after.index(free())
     (r1, c1), (r2, c2) = PLACES[free_before], PLACES[free_after]
     if sorted(changed) != sorted([free_before, free_after]) or abs(r1 - r2) + abs(c1 - c2) != 1:
         return None
@@ -218,21 +273,24 @@ def slide_between(before, after):
 
 
 def play(game):
-    check(game.board() == ORDERED, f"before the first deal the board reads {game.board()}")
-    check(game.button.name == "Start", f"the button reads {game.button.name!r}")
-    for caption in ("Kavelin!", "Maximum moves:", "Actual move:"):
+    start, done = T("Start", "button: deals a new game"), T("Done", DONE)
+    show, stop = T("Show", SHOW), T("Stop", "button: halts the replay")
+    check(game.board() == ordered(), f"before the first deal the board reads {game.board()}")
+    check(game.button.name == start, f"the button reads {game.button.name!r}")
+    for caption in (T("Kavelin!"), T("Maximum moves:"), T("Actual move:")):
         check(game.label_like(re.escape(caption)), f"no label reads {caption!r}")
 
     step("the board before the first deal is read")
     press(game.button)
-    wait_for("the button to read Done", lambda: game.button.name == "Done")
-    maximum = wait_for("Maximum moves: n", lambda: game.label_like(r"Maximum moves: (\d+)"))
+    wait_for(f"the button to read {done}", lambda: game.button.name == done)
+    maximum = wait_for("Maximum moves: n",
+                       lambda: game.label_like(T.pattern("Maximum moves: %1")))
     check(int(maximum.group(1)) > 0, f"the label reads {maximum.group(0)!r}")
     wait_for("the label's name-changed event",
              lambda: maximum.group(0) in game.label_names)
     dealt = game.board()
     check(is_board(dealt), f"the dealt board reads {dealt}")
-    check(dealt[15] == FREE, f"the deal has the free cell elsewhere: {dealt}")
+    check(dealt[15] == free(), f"the deal has the free cell elsewhere: {dealt}")
 
     step("the deal is read")
     # A slide: the tile left of the free cell, followed by its events.
@@ -240,29 +298,30 @@ def play(game):
     press(game.tiles[(4, 3)])
     moved = dealt[14]
     wait_for("the name changes of a slide",
-             lambda: {((4, 3), FREE), ((4, 4), moved)} <= set(game.names))
+             lambda: {((4, 3), free()), ((4, 4), moved)} <= set(game.names))
     played = game.board()
     check(slide_between(dealt, played) == (4, 3), f"after the slide the board reads {played}")
-    wait_for("Actual move: 1 in an event", lambda: "Actual move: 1" in game.label_names)
-    wait_for("the count to show anew", lambda: "Actual move: 1" in game.shown)
-    check(game.label_like("Actual move: 1"), "no label reads Actual move: 1")
+    one = T("Actual move: %1").replace("%1", "1")
+    wait_for(f"{one} in an event", lambda: one in game.label_names)
+    wait_for(f"{one} to show anew", lambda: one in game.shown)
+    check(game.label_like(re.escape(one)), f"no label reads {one}")
 
     # A tile away from the free cell does not move, and says nothing.
     game.names.clear()
     press(game.tiles[(1, 1)])
     check(game.board() == played, f"a far tile moved: {game.board()}")
-    check(game.label_like("Actual move: 1"), "the move counter changed")
+    check(game.label_like(re.escape(one)), "the move counter changed")
     pump()
     check(game.names == [], f"a far tile's press sent {game.names}")
-    check(game.shown == ["Actual move: 1"], f"the count showed {game.shown}")
+    check(game.shown == [one], f"the count showed {game.shown}")
 
     step("a slide and a press that slides nothing are followed")
     press(game.button)
-    verdict = ("Congratulations! You have successfully ordered the numbers!" if played == ORDERED
-               else "Sorry. But, this is not the correct number sequence!")
-    texts = game.read_and_close_dialog("Kavelin")
+    verdict = T("Congratulations! You have successfully ordered the numbers!"
+                if played == ordered() else "Sorry. But, this is not the correct number sequence!")
+    texts = game.read_and_close_dialog(T("Kavelin"))
     check(verdict in texts, f"the verdict reads {texts}, not {verdict!r}")
-    wait_for("the button to read Show", lambda: game.button.name == "Show")
+    wait_for(f"the button to read {show}", lambda: game.button.name == show)
 
     # The demonstration: the board on view, rebuilt from the events alone,
     # goes from the played board back to the dealt one and then one slide at
@@ -271,9 +330,9 @@ def play(game):
     game.names.clear()
     game.captions.clear()
     press(game.button)
-    wait_for("the demonstration to end", lambda: game.captions[-1:] == ["Show"],
+    wait_for("the demonstration to end", lambda: game.captions[-1:] == [show],
              DEMONSTRATION_SECONDS)
-    check(game.captions == ["Stop", "Show"],
+    check(game.captions == [stop, show],
           f"during the demonstration the button read {game.captions}")
     view = dict(zip(PLACES, played))
     boards = [played]
@@ -285,21 +344,24 @@ def play(game):
     check(len(boards) > 2, f"the demonstration showed {len(boards) - 1} boards")
     for before, after in zip(boards, boards[1:]):
         check(slide_between(before, after), f"no single slide from {before} to {after}")
-    check(boards[-1] == ORDERED, f"the demonstration ended on {boards[-1]}")
-    check(game.board() == ORDERED, f"after the demonstration the board reads {game.board()}")
+    check(boards[-1] == ordered(), f"the demonstration ended on {boards[-1]}")
+    check(game.board() == ordered(), f"after the demonstration the board reads {game.board()}")
     check(boards[1] == dealt, f"the demonstration started from {boards[1]}, not the deal")
 
     step("the demonstration is followed")
-    game.choose("Help", "Help")
-    texts = game.read_and_close_dialog("\"Kavelin\" Help")
-    check(any(t.startswith("The aim of the game") for t in texts), f"Help reads {texts}")
-    game.choose("Help", "About")
-    texts = game.read_and_close_dialog("About \"Kavelin\"")
-    check(any(t.startswith("Game: Move the tiles") for t in texts), f"About reads {texts}")
+    help_menu = T("Help", "menu title")
+    game.choose(help_menu, T("Help", "menu item: opens the help text"))
+    texts = game.read_and_close_dialog(T("\"Kavelin\" Help"))
+    check(any(t.startswith(T.starting("The aim of the game")) for t in texts),
+          f"Help reads {texts}")
+    game.choose(help_menu, T("About"))
+    texts = game.read_and_close_dialog(T("About \"Kavelin\""))
+    first = T("Game: Move the tiles until the numbers form a sequence from 1 to 15.")
+    check(any(t.startswith(first) for t in texts), f"About reads {texts}")
 
     step("Help and About are read")
     # The program ends as a player ends it, and ends clean.
-    game.choose("Game", "Exit")
+    game.choose(T("Game"), T("Exit"))
     try:
         status = game.process.wait(WAIT_SECONDS)
     except subprocess.TimeoutExpired:
@@ -308,7 +370,9 @@ def play(game):
 
 
 def main():
+    global T
     program, log_path = sys.argv[1], sys.argv[2]
+    T = Texts(sys.argv[3] if len(sys.argv) > 3 else None)
     # A call that never returns still ends the run, with the place it hung in,
     # before the test's own time runs out.
     faulthandler.dump_traceback_later(240, exit=True)

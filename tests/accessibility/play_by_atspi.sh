@@ -1,12 +1,15 @@
 #!/bin/bash
 # The real program under a private Xvfb with a D-Bus session and an
 # accessibility bus of its own, played through AT-SPI by play_by_atspi.py.
-# Usage: play_by_atspi.sh PATH-TO-KAVELIN PYTHON3. PYTHON3 must bring pyatspi
-# (Debian's python3 with python3-pyatspi); needs Xvfb, dbus-daemon and setsid.
+# Usage: play_by_atspi.sh PATH-TO-KAVELIN PYTHON3 [LINGUIST-FILE]. PYTHON3 must
+# bring pyatspi (Debian's python3 with python3-pyatspi); needs Xvfb, dbus-daemon
+# and setsid. With a Linguist file the game is played in its language, which
+# the environment must ask for.
 set -uo pipefail
 
 PROGRAM="${1:?usage: $0 path-to-kavelin python3}"
 PYTHON="${2:?usage: $0 path-to-kavelin python3}"
+TEXTS="${3:-}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # shellcheck source=SCRIPTDIR/../tools/xsession.sh
 source "$HERE/../tools/xsession.sh"
@@ -54,6 +57,6 @@ done
 DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$WORK/bus-address")"
 export DBUS_SESSION_BUS_ADDRESS
 
-setsid "$PYTHON" "$HERE/play_by_atspi.py" "$PROGRAM" "$WORK/game.log" &
+setsid "$PYTHON" "$HERE/play_by_atspi.py" "$PROGRAM" "$WORK/game.log" $TEXTS &
 PLAYER_GROUP=$!
 wait "$PLAYER_GROUP" || fail "the game could not be played through AT-SPI"

@@ -43,7 +43,7 @@ def check_lintian(deb):
 
 def check_fields(deb, version):
     fields = run_ok(["dpkg-deb", "--field", deb, "Package", "Version", "Section",
-                     "Depends"]).stdout
+                     "Depends", "Recommends"]).stdout
     parsed = dict(line.split(": ", 1) for line in fields.splitlines() if ": " in line)
     check(parsed.get("Package") == "kavelin", f"package name {parsed.get('Package')}")
     check(parsed.get("Version") == version, f"version {parsed.get('Version')}")
@@ -51,6 +51,10 @@ def check_fields(deb, version):
     # dpkg-shlibdeps found the libraries the program links.
     check("libqt6widgets6" in parsed.get("Depends", ""),
           f"Depends lacks the Qt libraries: {parsed.get('Depends')}")
+    # Qt's own translations, for the dialogs' buttons in the player's language.
+    recommends = [name.strip() for name in parsed.get("Recommends", "").split(",")]
+    check("qt6-translations-l10n" in recommends,
+          f"Recommends lacks qt6-translations-l10n: {parsed.get('Recommends')}")
 
 
 def data_members(deb):

@@ -1,6 +1,7 @@
 """The AppStream metainfo passes appstreamcli without errors or warnings, names
 the desktop entry it comes with, the project's licence and, as its newest release,
-the version that the build makes."""
+the version that the build makes. Its name, summary, description and release
+note are given in each of the game's languages, paragraph for paragraph."""
 
 import datetime
 import os
@@ -10,7 +11,7 @@ from resource_checks import check, main, run
 
 
 def body(args):
-    metainfo, entry, binary, version = args
+    metainfo, entry, binary, version, *languages = args
     done = run(["appstreamcli", "validate", "--no-net", "--no-color", metainfo])
     check(done.returncode == 0, f"appstreamcli validate:\n{done.stdout}{done.stderr}")
 
@@ -34,6 +35,18 @@ def body(args):
         datetime.date.fromisoformat(newest.get("date") or "")
     except ValueError:
         check(False, f"release {version} has no ISO date: {newest.get('date')!r}")
+
+    check(languages, "no languages to look for")
+    lang = "{http://www.w3.org/XML/1998/namespace}lang"
+    for path in ("name", "summary", "description/p", "releases/release/description/p"):
+        elements = root.findall(path)
+        english = [e for e in elements if lang not in e.attrib]
+        given = sorted(e.get(lang) for e in elements if lang in e.attrib)
+        wanted = sorted(languages * len(english))
+        check(given == wanted, f"{path} is given in {given}, not {len(english)} times in each "
+                               f"of {sorted(languages)}")
+        for element in elements:
+            check((element.text or "").strip(), f"{path} in {element.get(lang)} is empty")
 
 
 main(body)

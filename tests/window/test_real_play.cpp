@@ -1,14 +1,19 @@
 // The real program on an X server, played as a player plays it: the move
 // count stays whole inside the window whatever the default face and the
-// resolution, and the tile numbers stay legible under a dark colour scheme.
+// resolution, every caption stays whole in each of the game's languages, and
+// the tile numbers stay legible under a dark colour scheme.
 
 #include "windowpicture.h"
 #include "xsession.h"
+
+#include "window/gamestate.h"
+#include "window/labeltexts.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtMath>
 
 namespace {
@@ -20,6 +25,8 @@ QFont LabelFont() {
     Font.setHintingPreference(QFont::PreferNoHinting);
     return Font;
 }
+
+QStringList States() { return {StateStart(), StateDone(), StateShow(), StateStop()}; }
 
 // Splits sorted columns at their widest gap: the two labels' inks.
 std::pair<QList<int>, QList<int>> SplitAtWidestGap(const QList<int> &Columns) {
@@ -43,6 +50,27 @@ double ShareOfLegibleInk(const QImage &Picture, const QRect &Box, double Minimum
             Legible += Contrast(Pixel, qRgb(255, 255, 0)) >= MinimumContrast;
         }
     return Ink == 0 ? -1 : double(Legible) / Ink;
+}
+
+// Where the ink of Caption lies on the screen, in the columns of the picture,
+// when the caption's box starts at Left logical pixels in the client area.
+struct InkSpan {
+    int First = 0;
+    int Last = 0;
+};
+InkSpan ExpectedInk(const DesignLayout &At, const QFont &Font, const QString &Caption, int Left) {
+    const QFontMetricsF Metrics(Font);
+    const int Width = QFontMetrics(Font).horizontalAdvance(Caption);
+    const int Client = At.At(0, 0).x();
+    return {Client + qRound(At.Screen(Left + Metrics.leftBearing(Caption.front()))),
+            Client + qRound(At.Screen(Left + Width - Metrics.rightBearing(Caption.back()))) - 1};
+}
+
+// The columns of Box that hold the dark core of a glyph: the button's face
+// and frame are lighter than any caption's ink.
+QList<int> DarkColumns(const QImage &Picture, const QRect &Box) {
+    return LinesHolding(Picture, Box, Qt::Vertical,
+                        [](QRgb Pixel) { return Luminance(Pixel) < 0.2; });
 }
 
 } // namespace
@@ -117,6 +145,145 @@ private slots:
         QVERIFY2(qAbs(ActualMove.first() - InkLeft) <= Slack, qPrintable(Seen));
         QVERIFY2(qAbs(ActualMove.last() - InkRight) <= Slack, qPrintable(Seen));
         QVERIFY2(MaximumMoves.last() < InkLeft - Slack, qPrintable(Seen));
+    }
+
+    // In the language the environment asks for (KAVELIN_TEST_QM is its
+    // compiled translation, none for English), with the language's face: the
+    // two labels stay apart and clear of the board's right edge at start-up
+    // and after twelve moves, and the button's caption stays inside the
+    // button in each of the four states.
+    void captionsStayWholeInTheLanguage() {
+        const int Dpi = qEnvironmentVariableIntValue("KAVELIN_TEST_DPI");
+        QTranslator Translation;
+        const QString Qm = qEnvironmentVariable("KAVELIN_TEST_QM");
+        if (!Qm.isEmpty()) {
+            QVERIFY2(Translation.load(Qm), qPrintable(Qm));
+            QCoreApplication::installTranslator(&Translation);
+        }
+        const QFont Font = LabelFont();
+        XSession X(Dpi);
+        QVERIFY2(X.IsReady(), "no X server");
+        RunningGame Game(X, X.Environment(), QCoreApplication::translate("TfKavelin", "Kavelin!"));
+        QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
+        const DesignLayout At(X.GrabWhen(Game.Window, ShowsBoard), Dpi / 96.0);
+        QVERIFY(At.Found());
+        const int Slack = 1 + qCeil(At.Ratio);
+        const QString Shots = qEnvironmentVariable("KAVELIN_SCREENSHOT");
+        QImage Picture;
+        // A failing check keeps the picture it looked at.
+        const auto Keep = [&](const QString &Name) {
+            const QString Path =
+                (Shots.isEmpty() ? QStringLiteral("real-language") : Shots) + "-" + Name + ".png";
+            Picture.save(Path);
+            return Path;
+        };
+
+        // The labels, from the heading down to the board, across the client area.
+        const QRect Band(At.At(0, 45), At.At(427, 105) - QPoint(1, 1));
+        const int Edge = At.At(415, 0).x();
+        const auto CheckLabels = [&](const QString &Moves, const QString &Move,
+                                     const QString &Name) {
+            const int MoveWidth = QFontMetrics(Font).horizontalAdvance(Move);
+            const InkSpan Left = ExpectedInk(At, Font, Moves, DesignLayout::Logical(15));
+            const InkSpan Right = ExpectedInk(
+                At, Font, Move,
+                std::min(DesignLayout::Logical(286), DesignLayout::Logical(415) - MoveWidth));
+            const auto InkOf = [&](const QImage &Shown) {
+                return InkColumns(Shown, Band, Shown.pixel(Band.topLeft()));
+            };
+            Picture = X.GrabWhen(Game.Window, [&](const QImage &Shown) {
+                const QList<int> Ink = InkOf(Shown);
+                return !Ink.isEmpty() && qAbs(Ink.last() - Right.Last) <= Slack;
+            });
+            const QList<int> Ink = InkOf(Picture);
+            const QString Seen =
+                QStringLiteral("%1: \"%2\" expected from %3 to %4, \"%5\" from %6 to %7, "
+                               "ink from %8 to %9, the board ends at %10; see %11")
+                    .arg(Name, Moves)
+                    .arg(Left.First)
+                    .arg(Left.Last)
+                    .arg(Move)
+                    .arg(Right.First)
+                    .arg(Right.Last)
+                    .arg(Ink.value(0))
+                    .arg(Ink.value(Ink.size() - 1))
+                    .arg(Edge)
+                    .arg(Keep(Name));
+            QVERIFY2(!Ink.isEmpty(), qPrintable(Seen));
+            // The two captions' boxes are apart, and what the screen shows is
+            // them and nothing more: no ink outside them, both ends of each inked.
+            QVERIFY2(Left.Last + Slack < Right.First - Slack, qPrintable(Seen));
+            QVERIFY2(Ink.last() < Edge, qPrintable(Seen));
+            for (const int Column : Ink)
+                QVERIFY2((Column >= Left.First - Slack && Column <= Left.Last + Slack) ||
+                             (Column >= Right.First - Slack && Column <= Right.Last + Slack),
+                         qPrintable(QStringLiteral("ink at %1; ").arg(Column) + Seen));
+            QVERIFY2(qAbs(Ink.first() - Left.First) <= Slack, qPrintable(Seen));
+            QVERIFY2(qAbs(Ink.last() - Right.Last) <= Slack, qPrintable(Seen));
+        };
+
+        // The button: its caption's dark ink, looked for in a band wider than
+        // the button, lies inside its frame and is as wide as the caption.
+        const QRect Button(At.At(321, 529), At.At(415, 560) - QPoint(1, 1));
+        const QRect ButtonBand(
+            QPoint(Button.left() - At.Pixels(20), Button.top() + Button.height() / 4),
+            QPoint(Button.right() + At.Pixels(10), Button.bottom() - Button.height() / 4));
+        const auto CheckButton = [&](const QString &State) {
+            const QRectF Tight = QFontMetricsF(Font).tightBoundingRect(State);
+            const double Wanted = At.Screen(Tight.width());
+            const auto Matches = [&](const QImage &Shown) {
+                const QList<int> Ink = DarkColumns(Shown, ButtonBand);
+                return !Ink.isEmpty() && qAbs(Ink.last() - Ink.first() + 1 - Wanted) <= 2 * Slack;
+            };
+            Picture = X.GrabWhen(Game.Window, Matches);
+            const QList<int> Ink = DarkColumns(Picture, ButtonBand);
+            const QString Seen =
+                QStringLiteral("\"%1\": ink from %2 to %3, %4 pixels wide as written; the "
+                               "button from %5 to %6; see %7")
+                    .arg(State)
+                    .arg(Ink.value(0))
+                    .arg(Ink.value(Ink.size() - 1))
+                    .arg(Wanted, 0, 'f', 1)
+                    .arg(Button.left())
+                    .arg(Button.right())
+                    .arg(Keep(QStringLiteral("button-%1").arg(States().indexOf(State))));
+            QVERIFY2(Matches(Picture), qPrintable(Seen));
+            // Clear of the frame's outline.
+            const int Frame = qCeil(At.Ratio);
+            QVERIFY2(Ink.first() > Button.left() + Frame && Ink.last() < Button.right() - Frame,
+                     qPrintable(Seen));
+        };
+
+        CheckLabels(QCoreApplication::translate("TfKavelin", "Maximum moves:"), ActualMoveCaption(),
+                    QStringLiteral("start-up"));
+        CheckButton(StateStart());
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Start
+        CheckButton(StateDone());
+        for (int Move = 0; Move < 6; ++Move) {
+            QVERIFY(X.Click(Game.Window, At.At(265, 462)));
+            QVERIFY(X.Click(Game.Window, At.At(365, 462)));
+        }
+        // Every deal of the first level has a two-digit length, and digits are
+        // all of one width.
+        CheckLabels(MaximumMovesCaption(10), ActualMoveCaption(12), QStringLiteral("played"));
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Done: the verdict
+        const QString Verdict =
+            X.WaitForWindow(QCoreApplication::translate("TfKavelin", "Kavelin"));
+        QVERIFY2(!Verdict.isEmpty(), "no verdict");
+        QVERIFY(!X.Run(QStringLiteral("xdotool"),
+                       {"windowfocus", "--sync", Verdict, "key", "Return", "getmouselocation"})
+                     .isEmpty());
+        CheckButton(StateShow());
+        QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Show: at least ten steps of 500 ms
+        CheckButton(StateStop());
+        QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Stop
+        CheckButton(StateShow());
     }
 
     // Under a dark scheme the window's text is light, but the numbers on the

@@ -106,10 +106,25 @@ public:
 
 private:
     QString WaitFor(const QString &Field, const QString &Value) const {
-        const QByteArray Ids =
-            Run(QStringLiteral("xdotool"), {"search", "--sync", "--onlyvisible", Field,
-                                            "^" + QRegularExpression::escape(Value) + "$"});
+        const QByteArray Ids = Run(QStringLiteral("xdotool"),
+                                   {"search", "--sync", "--onlyvisible", Field, Pattern(Value)});
         return QString::fromLatin1(Ids).split('\n', Qt::SkipEmptyParts).value(0);
+    }
+
+    // A pattern for xdotool's regular expressions, which take bytes: the
+    // ASCII characters as they are, each run of others (a translated title's
+    // "¡" or "！") as any bytes.
+    static QString Pattern(const QString &Value) {
+        QString Pattern = QStringLiteral("^");
+        for (const QChar Char : Value) {
+            if (Char.unicode() >= 0x80) {
+                if (!Pattern.endsWith(QLatin1String(".*")))
+                    Pattern += QLatin1String(".*");
+            } else {
+                Pattern += QRegularExpression::escape(Char);
+            }
+        }
+        return Pattern + QLatin1Char('$');
     }
 
     QProcess Server;
@@ -118,14 +133,16 @@ private:
 };
 
 // The real program (KAVELIN_BINARY) on a display, and its main window once it
-// has appeared; killed at the end of the scope.
+// has appeared, by its title in the language the environment asks for;
+// killed at the end of the scope.
 class RunningGame {
 public:
-    RunningGame(const XSession &X, const QProcessEnvironment &Environment) {
+    RunningGame(const XSession &X, const QProcessEnvironment &Environment,
+                const QString &Title = QStringLiteral("Kavelin!")) {
         Process.setProcessEnvironment(Environment);
         Process.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
         if (Process.waitForStarted())
-            Window = X.WaitForWindow(QStringLiteral("Kavelin!"));
+            Window = X.WaitForWindow(Title);
     }
     ~RunningGame() {
         Process.kill();

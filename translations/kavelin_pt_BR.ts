@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>TfKavelin</name>
+    <message>
+        <source>Kavelin!</source>
+        <extracomment>Window title and heading: the game&apos;s name, with the language&apos;s exclamation mark</extracomment>
+        <translation>Kavelin!</translation>
+    </message>
+    <message>
+        <source>Maximum moves:</source>
+        <extracomment>Label before the first deal; once dealt, the same words are followed by a number</extracomment>
+        <translation>Máx. jogadas:</translation>
+    </message>
+    <message>
+        <source>Actual move:</source>
+        <extracomment>Label of the move count before any move; the count, when there is one, follows the same words</extracomment>
+        <translation>Jogada atual:</translation>
+    </message>
+    <message>
+        <source>row 1, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 1, coluna 1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for the board&apos;s free cell: one word</extracomment>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the group of the sixteen cells</extracomment>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>row 1, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 1, coluna 2</translation>
+    </message>
+    <message>
+        <source>row 1, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 1, coluna 3</translation>
+    </message>
+    <message>
+        <source>row 1, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 1, coluna 4</translation>
+    </message>
+    <message>
+        <source>row 2, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 2, coluna 1</translation>
+    </message>
+    <message>
+        <source>row 2, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 2, coluna 2</translation>
+    </message>
+    <message>
+        <source>row 2, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 2, coluna 3</translation>
+    </message>
+    <message>
+        <source>row 2, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 2, coluna 4</translation>
+    </message>
+    <message>
+        <source>row 3, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 3, coluna 1</translation>
+    </message>
+    <message>
+        <source>row 3, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 3, coluna 2</translation>
+    </message>
+    <message>
+        <source>row 3, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 3, coluna 3</translation>
+    </message>
+    <message>
+        <source>row 3, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 3, coluna 4</translation>
+    </message>
+    <message>
+        <source>row 4, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 4, coluna 1</translation>
+    </message>
+    <message>
+        <source>row 4, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 4, coluna 2</translation>
+    </message>
+    <message>
+        <source>row 4, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 4, coluna 3</translation>
+    </message>
+    <message>
+        <source>row 4, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>linha 4, coluna 4</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>button: deals a new game</comment>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Menu bar title, a noun; no access key</extracomment>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Menu bar title; no access key</extracomment>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>Maximum moves</source>
+        <extracomment>Submenu: how far a deal scrambles the board; the wording of the label</extracomment>
+        <translation>Máximo de jogadas</translation>
+    </message>
+    <message>
+        <source>Show interval</source>
+        <extracomment>Submenu: the time between two steps of the replay</extracomment>
+        <translation>Intervalo da demonstração</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu title</comment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Menu item: deals a new game; no access key</extracomment>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: ends the program; no access key</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>10 - 20</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>10–20</translation>
+    </message>
+    <message>
+        <source>20 - 40</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>20–40</translation>
+    </message>
+    <message>
+        <source>40 - 80</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>40–80</translation>
+    </message>
+    <message>
+        <source>2,5 s</source>
+        <extracomment>A duration of 2.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2,5 s</translation>
+    </message>
+    <message>
+        <source>2,0 s</source>
+        <extracomment>A duration of 2.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2,0 s</translation>
+    </message>
+    <message>
+        <source>1,5 s</source>
+        <extracomment>A duration of 1.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1,5 s</translation>
+    </message>
+    <message>
+        <source>1,0 s</source>
+        <extracomment>A duration of 1.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1,0 s</translation>
+    </message>
+    <message>
+        <source>0,5 s</source>
+        <extracomment>A duration of 0.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>0,5 s</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu item: opens the help text</comment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item: shows the version and the credits; no access key</extracomment>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Congratulations! You have successfully ordered the numbers!</source>
+        <extracomment>The verdict on a board in order.</extracomment>
+        <translation>Parabéns! Você colocou os números em ordem!</translation>
+    </message>
+    <message>
+        <source>Sorry. But, this is not the correct number sequence!</source>
+        <extracomment>The verdict on a board out of order; friendly, informal.</extracomment>
+        <translation>Que pena! Essa não é a sequência correta dos números!</translation>
+    </message>
+    <message>
+        <source>Kavelin</source>
+        <extracomment>Title of the verdict&apos;s dialog: the game&apos;s name.</extracomment>
+        <translation>Kavelin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>button: the player has finished and asks for the verdict</comment>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>button, a verb: replays a solution step by step</comment>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>button: halts the replay</comment>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>&quot;Kavelin&quot; Help</source>
+        <extracomment>Title of the help dialog; the quotation marks are the language&apos;s own.</extracomment>
+        <translation>Ajuda do “Kavelin”</translation>
+    </message>
+    <message>
+        <source>The aim of the game is to move the tiles in a way that the numbers form an ascending sequence (from left to right and from top to bottom). A tile can be moved if there is a free space at its left, right, top or bottom side. To move a tile, just click it; when finished, push the &quot;Done&quot; button. When the button caption is &quot;Show&quot;, you can view the computer moving the tiles in a number of moves equal to the one indicated. Use &quot;New&quot; in the &quot;Game&quot; menu to make new level settings active and start a new game. Enjoy!</source>
+        <extracomment>One paragraph without line breaks. The quoted words are the button captions &quot;Done&quot; and &quot;Show&quot;, the item &quot;New&quot; and the menu &quot;Game&quot;, exactly as they are translated, in the language&apos;s quotation marks. &quot;The one indicated&quot; is the number after &quot;Maximum moves&quot;.</extracomment>
+        <translation>O objetivo do jogo é mover as peças de modo que os números formem uma sequência crescente (da esquerda para a direita e de cima para baixo). Uma peça pode ser movida se houver um espaço vazio à esquerda, à direita, acima ou abaixo dela. Para mover uma peça, basta clicar nela; quando terminar, clique no botão “Pronto”. Quando o botão exibir “Mostrar”, você poderá ver o computador mover as peças em um número de jogadas igual ao indicado. Use “Novo jogo” no menu “Jogo” para ativar as novas configurações de nível e começar uma nova partida. Divirta-se!</translation>
+    </message>
+    <message>
+        <source>About &quot;Kavelin&quot;</source>
+        <extracomment>Title of the about dialog; quotation marks as in the help dialog&apos;s title.</extracomment>
+        <translation>Sobre o “Kavelin”</translation>
+    </message>
+    <message>
+        <source>Game: Move the tiles until the numbers form a sequence from 1 to 15.</source>
+        <translation>Jogo: mova as peças até que os números formem uma sequência de 1 a 15.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, March 2023. Written and kept by the Kavelin developers.</source>
+        <extracomment>The version, the month and year of the release and the credit to the game&apos;s developers. Digits stay ASCII.</extracomment>
+        <translation>Versão 1.0, março de 2023. Escrito e mantido pelos desenvolvedores do Kavelin.</translation>
+    </message>
+    <message>
+        <source>Maximum moves: %1</source>
+        <extracomment>%1 is the number of scramble steps of the dealt game (10 to 80).</extracomment>
+        <translation>Máx. jogadas: %1</translation>
+    </message>
+    <message>
+        <source>Actual move: %1</source>
+        <extracomment>%1 is the count of moves so far, up to six digits.</extracomment>
+        <translation>Jogada atual: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>TfKavelin</name>
+    <message>
+        <source>Kavelin!</source>
+        <extracomment>Window title and heading: the game&apos;s name, with the language&apos;s exclamation mark</extracomment>
+        <translation>Kavelin!</translation>
+    </message>
+    <message>
+        <source>Maximum moves:</source>
+        <extracomment>Label before the first deal; once dealt, the same words are followed by a number</extracomment>
+        <translation>Максимум ходов:</translation>
+    </message>
+    <message>
+        <source>Actual move:</source>
+        <extracomment>Label of the move count before any move; the count, when there is one, follows the same words</extracomment>
+        <translation>Текущий ход:</translation>
+    </message>
+    <message>
+        <source>row 1, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 1, столбец 1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for the board&apos;s free cell: one word</extracomment>
+        <translation>пусто</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the group of the sixteen cells</extracomment>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>row 1, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 1, столбец 2</translation>
+    </message>
+    <message>
+        <source>row 1, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 1, столбец 3</translation>
+    </message>
+    <message>
+        <source>row 1, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 1, столбец 4</translation>
+    </message>
+    <message>
+        <source>row 2, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 2, столбец 1</translation>
+    </message>
+    <message>
+        <source>row 2, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 2, столбец 2</translation>
+    </message>
+    <message>
+        <source>row 2, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 2, столбец 3</translation>
+    </message>
+    <message>
+        <source>row 2, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 2, столбец 4</translation>
+    </message>
+    <message>
+        <source>row 3, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 3, столбец 1</translation>
+    </message>
+    <message>
+        <source>row 3, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 3, столбец 2</translation>
+    </message>
+    <message>
+        <source>row 3, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 3, столбец 3</translation>
+    </message>
+    <message>
+        <source>row 3, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 3, столбец 4</translation>
+    </message>
+    <message>
+        <source>row 4, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 4, столбец 1</translation>
+    </message>
+    <message>
+        <source>row 4, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 4, столбец 2</translation>
+    </message>
+    <message>
+        <source>row 4, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 4, столбец 3</translation>
+    </message>
+    <message>
+        <source>row 4, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>строка 4, столбец 4</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>button: deals a new game</comment>
+        <translation>Начать</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Menu bar title, a noun; no access key</extracomment>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Menu bar title; no access key</extracomment>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Maximum moves</source>
+        <extracomment>Submenu: how far a deal scrambles the board; the wording of the label</extracomment>
+        <translation>Максимум ходов</translation>
+    </message>
+    <message>
+        <source>Show interval</source>
+        <extracomment>Submenu: the time between two steps of the replay</extracomment>
+        <translation>Интервал показа</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu title</comment>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Menu item: deals a new game; no access key</extracomment>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: ends the program; no access key</extracomment>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>10 - 20</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>10–20</translation>
+    </message>
+    <message>
+        <source>20 - 40</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>20–40</translation>
+    </message>
+    <message>
+        <source>40 - 80</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>40–80</translation>
+    </message>
+    <message>
+        <source>2,5 s</source>
+        <extracomment>A duration of 2.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2,5 с</translation>
+    </message>
+    <message>
+        <source>2,0 s</source>
+        <extracomment>A duration of 2.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2,0 с</translation>
+    </message>
+    <message>
+        <source>1,5 s</source>
+        <extracomment>A duration of 1.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1,5 с</translation>
+    </message>
+    <message>
+        <source>1,0 s</source>
+        <extracomment>A duration of 1.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1,0 с</translation>
+    </message>
+    <message>
+        <source>0,5 s</source>
+        <extracomment>A duration of 0.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>0,5 с</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu item: opens the help text</comment>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item: shows the version and the credits; no access key</extracomment>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Congratulations! You have successfully ordered the numbers!</source>
+        <extracomment>The verdict on a board in order.</extracomment>
+        <translation>Поздравляем! Вы расставили числа по порядку!</translation>
+    </message>
+    <message>
+        <source>Sorry. But, this is not the correct number sequence!</source>
+        <extracomment>The verdict on a board out of order; friendly, informal.</extracomment>
+        <translation>Увы, числа расставлены не по порядку!</translation>
+    </message>
+    <message>
+        <source>Kavelin</source>
+        <extracomment>Title of the verdict&apos;s dialog: the game&apos;s name.</extracomment>
+        <translation>Kavelin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>button: the player has finished and asks for the verdict</comment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>button, a verb: replays a solution step by step</comment>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>button: halts the replay</comment>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>&quot;Kavelin&quot; Help</source>
+        <extracomment>Title of the help dialog; the quotation marks are the language&apos;s own.</extracomment>
+        <translation>Справка по игре «Kavelin»</translation>
+    </message>
+    <message>
+        <source>The aim of the game is to move the tiles in a way that the numbers form an ascending sequence (from left to right and from top to bottom). A tile can be moved if there is a free space at its left, right, top or bottom side. To move a tile, just click it; when finished, push the &quot;Done&quot; button. When the button caption is &quot;Show&quot;, you can view the computer moving the tiles in a number of moves equal to the one indicated. Use &quot;New&quot; in the &quot;Game&quot; menu to make new level settings active and start a new game. Enjoy!</source>
+        <extracomment>One paragraph without line breaks. The quoted words are the button captions &quot;Done&quot; and &quot;Show&quot;, the item &quot;New&quot; and the menu &quot;Game&quot;, exactly as they are translated, in the language&apos;s quotation marks. &quot;The one indicated&quot; is the number after &quot;Maximum moves&quot;.</extracomment>
+        <translation>Цель игры — передвигать фишки так, чтобы числа образовали возрастающую последовательность (слева направо и сверху вниз). Фишку можно передвинуть, если слева, справа, сверху или снизу от неё есть пустая клетка. Чтобы передвинуть фишку, просто щёлкните по ней; закончив, нажмите кнопку «Готово». Когда на кнопке написано «Показать», вы можете посмотреть, как компьютер передвигает фишки за указанное число ходов. Чтобы применить новые настройки уровня и начать новую игру, выберите «Новая игра» в меню «Игра». Приятной игры!</translation>
+    </message>
+    <message>
+        <source>About &quot;Kavelin&quot;</source>
+        <extracomment>Title of the about dialog; quotation marks as in the help dialog&apos;s title.</extracomment>
+        <translation>О программе «Kavelin»</translation>
+    </message>
+    <message>
+        <source>Game: Move the tiles until the numbers form a sequence from 1 to 15.</source>
+        <translation>Игра: передвигайте фишки, пока числа не выстроятся по порядку от 1 до 15.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, March 2023. Written and kept by the Kavelin developers.</source>
+        <extracomment>The version, the month and year of the release and the credit to the game&apos;s developers. Digits stay ASCII.</extracomment>
+        <translation>Версия 1.0, март 2023 г. Программу написали и поддерживают разработчики Kavelin.</translation>
+    </message>
+    <message>
+        <source>Maximum moves: %1</source>
+        <extracomment>%1 is the number of scramble steps of the dealt game (10 to 80).</extracomment>
+        <translation>Максимум ходов: %1</translation>
+    </message>
+    <message>
+        <source>Actual move: %1</source>
+        <extracomment>%1 is the count of moves so far, up to six digits.</extracomment>
+        <translation>Текущий ход: %1</translation>
+    </message>
+</context>
+</TS>

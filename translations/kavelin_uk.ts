@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>TfKavelin</name>
+    <message>
+        <source>Kavelin!</source>
+        <extracomment>Window title and heading: the game&apos;s name, with the language&apos;s exclamation mark</extracomment>
+        <translation>Kavelin!</translation>
+    </message>
+    <message>
+        <source>Maximum moves:</source>
+        <extracomment>Label before the first deal; once dealt, the same words are followed by a number</extracomment>
+        <translation>Максимум ходів:</translation>
+    </message>
+    <message>
+        <source>Actual move:</source>
+        <extracomment>Label of the move count before any move; the count, when there is one, follows the same words</extracomment>
+        <translation>Хід:</translation>
+    </message>
+    <message>
+        <source>row 1, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 1, стовпчик 1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for the board&apos;s free cell: one word</extracomment>
+        <translation>порожня</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the group of the sixteen cells</extracomment>
+        <translation>Ігрове поле</translation>
+    </message>
+    <message>
+        <source>row 1, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 1, стовпчик 2</translation>
+    </message>
+    <message>
+        <source>row 1, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 1, стовпчик 3</translation>
+    </message>
+    <message>
+        <source>row 1, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 1, стовпчик 4</translation>
+    </message>
+    <message>
+        <source>row 2, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 2, стовпчик 1</translation>
+    </message>
+    <message>
+        <source>row 2, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 2, стовпчик 2</translation>
+    </message>
+    <message>
+        <source>row 2, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 2, стовпчик 3</translation>
+    </message>
+    <message>
+        <source>row 2, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 2, стовпчик 4</translation>
+    </message>
+    <message>
+        <source>row 3, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 3, стовпчик 1</translation>
+    </message>
+    <message>
+        <source>row 3, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 3, стовпчик 2</translation>
+    </message>
+    <message>
+        <source>row 3, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 3, стовпчик 3</translation>
+    </message>
+    <message>
+        <source>row 3, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 3, стовпчик 4</translation>
+    </message>
+    <message>
+        <source>row 4, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 4, стовпчик 1</translation>
+    </message>
+    <message>
+        <source>row 4, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 4, стовпчик 2</translation>
+    </message>
+    <message>
+        <source>row 4, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 4, стовпчик 3</translation>
+    </message>
+    <message>
+        <source>row 4, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>рядок 4, стовпчик 4</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>button: deals a new game</comment>
+        <translation>Почати</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Menu bar title, a noun; no access key</extracomment>
+        <translation>Гра</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Menu bar title; no access key</extracomment>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>Maximum moves</source>
+        <extracomment>Submenu: how far a deal scrambles the board; the wording of the label</extracomment>
+        <translation>Максимум ходів</translation>
+    </message>
+    <message>
+        <source>Show interval</source>
+        <extracomment>Submenu: the time between two steps of the replay</extracomment>
+        <translation>Інтервал показу</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu title</comment>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Menu item: deals a new game; no access key</extracomment>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: ends the program; no access key</extracomment>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>10 - 20</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>10–20</translation>
+    </message>
+    <message>
+        <source>20 - 40</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>20–40</translation>
+    </message>
+    <message>
+        <source>40 - 80</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>40–80</translation>
+    </message>
+    <message>
+        <source>2,5 s</source>
+        <extracomment>A duration of 2.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2,5 с</translation>
+    </message>
+    <message>
+        <source>2,0 s</source>
+        <extracomment>A duration of 2.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2,0 с</translation>
+    </message>
+    <message>
+        <source>1,5 s</source>
+        <extracomment>A duration of 1.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1,5 с</translation>
+    </message>
+    <message>
+        <source>1,0 s</source>
+        <extracomment>A duration of 1.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1,0 с</translation>
+    </message>
+    <message>
+        <source>0,5 s</source>
+        <extracomment>A duration of 0.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>0,5 с</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu item: opens the help text</comment>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item: shows the version and the credits; no access key</extracomment>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Congratulations! You have successfully ordered the numbers!</source>
+        <extracomment>The verdict on a board in order.</extracomment>
+        <translation>Вітаємо! Ви успішно впорядкували числа!</translation>
+    </message>
+    <message>
+        <source>Sorry. But, this is not the correct number sequence!</source>
+        <extracomment>The verdict on a board out of order; friendly, informal.</extracomment>
+        <translation>Шкода, але це неправильна послідовність чисел!</translation>
+    </message>
+    <message>
+        <source>Kavelin</source>
+        <extracomment>Title of the verdict&apos;s dialog: the game&apos;s name.</extracomment>
+        <translation>Kavelin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>button: the player has finished and asks for the verdict</comment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>button, a verb: replays a solution step by step</comment>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>button: halts the replay</comment>
+        <translation>Зупинити</translation>
+    </message>
+    <message>
+        <source>&quot;Kavelin&quot; Help</source>
+        <extracomment>Title of the help dialog; the quotation marks are the language&apos;s own.</extracomment>
+        <translation>Довідка до «Kavelin»</translation>
+    </message>
+    <message>
+        <source>The aim of the game is to move the tiles in a way that the numbers form an ascending sequence (from left to right and from top to bottom). A tile can be moved if there is a free space at its left, right, top or bottom side. To move a tile, just click it; when finished, push the &quot;Done&quot; button. When the button caption is &quot;Show&quot;, you can view the computer moving the tiles in a number of moves equal to the one indicated. Use &quot;New&quot; in the &quot;Game&quot; menu to make new level settings active and start a new game. Enjoy!</source>
+        <extracomment>One paragraph without line breaks. The quoted words are the button captions &quot;Done&quot; and &quot;Show&quot;, the item &quot;New&quot; and the menu &quot;Game&quot;, exactly as they are translated, in the language&apos;s quotation marks. &quot;The one indicated&quot; is the number after &quot;Maximum moves&quot;.</extracomment>
+        <translation>Мета гри — пересунути плитки так, щоб числа утворили зростаючу послідовність (зліва направо і згори донизу). Плитку можна пересунути, якщо ліворуч, праворуч, згори чи знизу від неї є порожня клітинка. Щоб пересунути плитку, просто клацніть на ній; коли закінчите, натисніть кнопку «Готово». Коли на кнопці напис «Показати», ви можете подивитися, як комп’ютер пересуває плитки за вказану кількість ходів. Щоб застосувати нові налаштування рівня і почати нову гру, виберіть «Нова гра» в меню «Гра». Приємної гри!</translation>
+    </message>
+    <message>
+        <source>About &quot;Kavelin&quot;</source>
+        <extracomment>Title of the about dialog; quotation marks as in the help dialog&apos;s title.</extracomment>
+        <translation>Про «Kavelin»</translation>
+    </message>
+    <message>
+        <source>Game: Move the tiles until the numbers form a sequence from 1 to 15.</source>
+        <translation>Гра: пересувайте плитки, доки числа не вишикуються по порядку від 1 до 15.</translation>
+    </message>
+    <message>
+        <source>Version 1.0, March 2023. Written and kept by the Kavelin developers.</source>
+        <extracomment>The version, the month and year of the release and the credit to the game&apos;s developers. Digits stay ASCII.</extracomment>
+        <translation>Версія 1.0, березень 2023 року. Програму написали й супроводжують розробники Kavelin.</translation>
+    </message>
+    <message>
+        <source>Maximum moves: %1</source>
+        <extracomment>%1 is the number of scramble steps of the dealt game (10 to 80).</extracomment>
+        <translation>Максимум ходів: %1</translation>
+    </message>
+    <message>
+        <source>Actual move: %1</source>
+        <extracomment>%1 is the count of moves so far, up to six digits.</extracomment>
+        <translation>Хід: %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,266 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>TfKavelin</name>
+    <message>
+        <source>Kavelin!</source>
+        <extracomment>Window title and heading: the game&apos;s name, with the language&apos;s exclamation mark</extracomment>
+        <translation>Kavelin！</translation>
+    </message>
+    <message>
+        <source>Maximum moves:</source>
+        <extracomment>Label before the first deal; once dealt, the same words are followed by a number</extracomment>
+        <translation>最大步数：</translation>
+    </message>
+    <message>
+        <source>Actual move:</source>
+        <extracomment>Label of the move count before any move; the count, when there is one, follows the same words</extracomment>
+        <translation>当前步数：</translation>
+    </message>
+    <message>
+        <source>row 1, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 1 行，第 1 列</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>What a screen reader says for the board&apos;s free cell: one word</extracomment>
+        <translation>空位</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the group of the sixteen cells</extracomment>
+        <translation>棋盘</translation>
+    </message>
+    <message>
+        <source>row 1, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 1 行，第 2 列</translation>
+    </message>
+    <message>
+        <source>row 1, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 1 行，第 3 列</translation>
+    </message>
+    <message>
+        <source>row 1, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 1 行，第 4 列</translation>
+    </message>
+    <message>
+        <source>row 2, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 2 行，第 1 列</translation>
+    </message>
+    <message>
+        <source>row 2, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 2 行，第 2 列</translation>
+    </message>
+    <message>
+        <source>row 2, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 2 行，第 3 列</translation>
+    </message>
+    <message>
+        <source>row 2, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 2 行，第 4 列</translation>
+    </message>
+    <message>
+        <source>row 3, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 3 行，第 1 列</translation>
+    </message>
+    <message>
+        <source>row 3, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 3 行，第 2 列</translation>
+    </message>
+    <message>
+        <source>row 3, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 3 行，第 3 列</translation>
+    </message>
+    <message>
+        <source>row 3, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 3 行，第 4 列</translation>
+    </message>
+    <message>
+        <source>row 4, column 1</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 4 行，第 1 列</translation>
+    </message>
+    <message>
+        <source>row 4, column 2</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 4 行，第 2 列</translation>
+    </message>
+    <message>
+        <source>row 4, column 3</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 4 行，第 3 列</translation>
+    </message>
+    <message>
+        <source>row 4, column 4</source>
+        <extracomment>Where a cell lies on the board, for a screen reader; the sixteen cells follow one pattern</extracomment>
+        <translation>第 4 行，第 4 列</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <comment>button: deals a new game</comment>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Menu bar title, a noun; no access key</extracomment>
+        <translation>游戏</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <extracomment>Menu bar title; no access key</extracomment>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Maximum moves</source>
+        <extracomment>Submenu: how far a deal scrambles the board; the wording of the label</extracomment>
+        <translation>最大步数</translation>
+    </message>
+    <message>
+        <source>Show interval</source>
+        <extracomment>Submenu: the time between two steps of the replay</extracomment>
+        <translation>演示间隔</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu title</comment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Menu item: deals a new game; no access key</extracomment>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu item: ends the program; no access key</extracomment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>10 - 20</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>10～20</translation>
+    </message>
+    <message>
+        <source>20 - 40</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>20～40</translation>
+    </message>
+    <message>
+        <source>40 - 80</source>
+        <extracomment>A range of scramble steps; ASCII digits</extracomment>
+        <translation>40～80</translation>
+    </message>
+    <message>
+        <source>2,5 s</source>
+        <extracomment>A duration of 2.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2.5 秒</translation>
+    </message>
+    <message>
+        <source>2,0 s</source>
+        <extracomment>A duration of 2.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>2.0 秒</translation>
+    </message>
+    <message>
+        <source>1,5 s</source>
+        <extracomment>A duration of 1.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1.5 秒</translation>
+    </message>
+    <message>
+        <source>1,0 s</source>
+        <extracomment>A duration of 1.0 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>1.0 秒</translation>
+    </message>
+    <message>
+        <source>0,5 s</source>
+        <extracomment>A duration of 0.5 seconds; the value stays, the decimal sign and the unit may be the language&apos;s</extracomment>
+        <translation>0.5 秒</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>menu item: opens the help text</comment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu item: shows the version and the credits; no access key</extracomment>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Congratulations! You have successfully ordered the numbers!</source>
+        <extracomment>The verdict on a board in order.</extracomment>
+        <translation>恭喜！你成功地把数字排好了顺序！</translation>
+    </message>
+    <message>
+        <source>Sorry. But, this is not the correct number sequence!</source>
+        <extracomment>The verdict on a board out of order; friendly, informal.</extracomment>
+        <translation>很遗憾，这不是正确的数字顺序！</translation>
+    </message>
+    <message>
+        <source>Kavelin</source>
+        <extracomment>Title of the verdict&apos;s dialog: the game&apos;s name.</extracomment>
+        <translation>Kavelin</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <comment>button: the player has finished and asks for the verdict</comment>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <comment>button, a verb: replays a solution step by step</comment>
+        <translation>演示</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <comment>button: halts the replay</comment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>&quot;Kavelin&quot; Help</source>
+        <extracomment>Title of the help dialog; the quotation marks are the language&apos;s own.</extracomment>
+        <translation>“Kavelin”帮助</translation>
+    </message>
+    <message>
+        <source>The aim of the game is to move the tiles in a way that the numbers form an ascending sequence (from left to right and from top to bottom). A tile can be moved if there is a free space at its left, right, top or bottom side. To move a tile, just click it; when finished, push the &quot;Done&quot; button. When the button caption is &quot;Show&quot;, you can view the computer moving the tiles in a number of moves equal to the one indicated. Use &quot;New&quot; in the &quot;Game&quot; menu to make new level settings active and start a new game. Enjoy!</source>
+        <extracomment>One paragraph without line breaks. The quoted words are the button captions &quot;Done&quot; and &quot;Show&quot;, the item &quot;New&quot; and the menu &quot;Game&quot;, exactly as they are translated, in the language&apos;s quotation marks. &quot;The one indicated&quot; is the number after &quot;Maximum moves&quot;.</extracomment>
+        <translation>游戏的目标是移动方块，使数字按升序排列（从左到右、从上到下）。如果一个方块的左边、右边、上边或下边有空位，就可以移动它。要移动方块，只需点击它；完成后，请点击“完成”按钮。当按钮上显示“演示”时，你可以观看电脑按所示的最大步数移动方块。使用“游戏”菜单中的“新游戏”可以让新的难度设置生效并开始新游戏。祝你玩得开心！</translation>
+    </message>
+    <message>
+        <source>About &quot;Kavelin&quot;</source>
+        <extracomment>Title of the about dialog; quotation marks as in the help dialog&apos;s title.</extracomment>
+        <translation>关于“Kavelin”</translation>
+    </message>
+    <message>
+        <source>Game: Move the tiles until the numbers form a sequence from 1 to 15.</source>
+        <translation>游戏：移动方块，直到数字按 1 到 15 的顺序排列。</translation>
+    </message>
+    <message>
+        <source>Version 1.0, March 2023. Written and kept by the Kavelin developers.</source>
+        <extracomment>The version, the month and year of the release and the credit to the game&apos;s developers. Digits stay ASCII.</extracomment>
+        <translation>版本 1.0，2023 年 3 月。由 Kavelin 开发者编写和维护。</translation>
+    </message>
+    <message>
+        <source>Maximum moves: %1</source>
+        <extracomment>%1 is the number of scramble steps of the dealt game (10 to 80).</extracomment>
+        <translation>最大步数：%1</translation>
+    </message>
+    <message>
+        <source>Actual move: %1</source>
+        <extracomment>%1 is the count of moves so far, up to six digits.</extracomment>
+        <translation>当前步数：%1</translation>
+    </message>
+</context>
+</TS>
