@@ -262,5 +262,10 @@
         <extracomment>%1 is the count of moves so far, up to six digits.</extracomment>
         <translation>Хід: %1</translation>
     </message>
+    <message>
+        <source>Moves</source>
+        <extracomment>What a screen reader calls the status bar that holds the two move labels</extracomment>
+        <translation>Ходи</translation>
+    </message>
 </context>
 </TS>
