@@ -55,6 +55,18 @@ void RunRowInChild(const QString &Language, const QString &Lang, const QString &
     QVERIFY2(Said.contains(QStringLiteral("Totals: 3 passed, 0 failed")), qPrintable(Said));
 }
 
+// True in the child that runs the current row; the parent runs the row in
+// such a child and is done with it.
+bool RowRunsHere() {
+    if (InChild())
+        return true;
+    QFETCH(QString, Language);
+    QFETCH(QString, Lang);
+    QFETCH(QString, Face);
+    RunRowInChild(Language, Lang, Face);
+    return false;
+}
+
 // The translations the row expects: none for English.
 LinguistFile Expected(const QString &Chosen) {
     if (Chosen.isEmpty())
@@ -137,13 +149,9 @@ private slots:
     // deal, slide, "Done" and its verdict, "Show", "Stop", Help and About.
     void aWholeGameInTheLanguage_data() { AddRows(); }
     void aWholeGameInTheLanguage() {
-        QFETCH(QString, Language);
-        QFETCH(QString, Lang);
+        if (!RowRunsHere())
+            return;
         QFETCH(QString, Chosen);
-        QFETCH(QString, Face);
-        if (!InChild())
-            return RunRowInChild(Language, Lang, Face);
-
         QCOMPARE(InstallTranslations(*qApp), Chosen);
         const LinguistFile T = Expected(Chosen);
         QVERIFY2(T.Error.isEmpty(), qPrintable(T.Error));
@@ -261,13 +269,10 @@ private slots:
     // a six-digit count, the menu bar's titles, and the dialogs on the screen.
     void captionsFitInTheLanguage_data() { AddRows(); }
     void captionsFitInTheLanguage() {
-        QFETCH(QString, Language);
-        QFETCH(QString, Lang);
+        if (!RowRunsHere())
+            return;
         QFETCH(QString, Chosen);
         QFETCH(QString, Face);
-        if (!InChild())
-            return RunRowInChild(Language, Lang, Face);
-
         QCOMPARE(InstallTranslations(*qApp), Chosen);
         auto Window = ShownWindow();
         const QString Family = QFontInfo(Window->laMove->font()).family();
