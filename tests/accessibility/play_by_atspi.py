@@ -303,12 +303,10 @@ def main():
     with open(log_path, "wb") as log:
         game = Game(program, log)
         step("the window and its board are on the bus")
-        try:
-            play(game)
-        finally:
-            if game.process.poll() is None:
-                game.process.kill()
-                game.process.wait()
+        # A game that is still running when the play fails stays on the
+        # screen, for the picture that the script which started the session
+        # keeps; it ends the game with the session.
+        play(game)
     print("played a whole game through AT-SPI")
 
 

@@ -2,7 +2,8 @@
 # The real program under a private Xvfb with a D-Bus session and an
 # accessibility bus of its own, played through AT-SPI by play_by_atspi.py.
 # Usage: play_by_atspi.sh PATH-TO-KAVELIN PYTHON3. PYTHON3 must bring pyatspi
-# (Debian's python3 with python3-pyatspi); needs Xvfb, dbus-daemon and setsid.
+# (Debian's python3 with python3-pyatspi); needs Xvfb, dbus-daemon and setsid,
+# and ImageMagick for the picture a failing run keeps.
 set -uo pipefail
 
 PROGRAM="${1:?usage: $0 path-to-kavelin python3}"
@@ -14,13 +15,6 @@ require_tools Xvfb dbus-daemon setsid "$PYTHON"
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || {
     echo "missing: pyatspi for $PYTHON" >&2
     exit 2
-}
-
-after_failure() {
-    if [ -s "$WORK/game.log" ]; then
-        echo "the program wrote:" >&2
-        cat "$WORK/game.log" >&2
-    fi
 }
 
 start_xvfb 100 129
@@ -54,6 +48,8 @@ done
 DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$WORK/bus-address")"
 export DBUS_SESSION_BUS_ADDRESS
 
-setsid "$PYTHON" "$HERE/play_by_atspi.py" "$PROGRAM" "$WORK/game.log" &
+# A player that fails leaves the game on the screen for the failure report;
+# it goes with the player's group.
+setsid "$PYTHON" "$HERE/play_by_atspi.py" "$PROGRAM" "$GAME_LOG" &
 PLAYER_GROUP=$!
 wait "$PLAYER_GROUP" || fail "the game could not be played through AT-SPI"
