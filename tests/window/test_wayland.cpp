@@ -160,7 +160,9 @@ private slots:
                                 .arg(Menu.width())
                                 .arg(Menu.height())));
         // The pointer rests on Exit first: the item lights up across the
-        // menu, and New stays as it was. The click then lands where it shows.
+        // menu, and New does not. The click then lands where it shows. Only
+        // the pointer, which the compositor draws from its tip down, or as a
+        // busy ring round it, changes less than the width of the menu.
         const QImage Open = Picture;
         const QList<int> &New = Items[0], &Exit = Items[1];
         const QPoint OnExit(Menu.center().x(), (Exit.first() + Exit.last()) / 2);
@@ -170,7 +172,6 @@ private slots:
                 Columns += Shown.pixel(Column, Row) != Open.pixel(Column, Row);
             return Columns;
         };
-        // Above the pointer, which the compositor draws from its tip down.
         const int ExitTop = Exit.first();
         const int NewMiddle = (New.first() + New.last()) / 2;
         QVERIFY(X.Point(Output, OnExit));
@@ -178,7 +179,8 @@ private slots:
             return Changed(Shown, ExitTop) > Menu.width() / 2;
         });
         QVERIFY2(Changed(Picture, ExitTop) > Menu.width() / 2, "Exit did not light up");
-        QVERIFY2(Changed(Picture, NewMiddle) == 0, "New lit up with the pointer on Exit");
+        QVERIFY2(Changed(Picture, NewMiddle) < Menu.width() / 2,
+                 "New lit up with the pointer on Exit");
         QVERIFY(X.Click(Output, OnExit));
         QVERIFY2(Game.Process.waitForFinished(20000),
                  "the game was still running after Game > Exit");
