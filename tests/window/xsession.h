@@ -77,9 +77,10 @@ public:
     // their own.
     QString WaitForWindowOfClass(const QString &Class) const { return WaitFor("--class", Class); }
 
-    // The window's picture as the X server holds it.
+    // The window's picture as the X server holds it; uncompressed, which
+    // takes a loaded machine less time than PNG.
     QImage Grab(const QString &Window) const {
-        return QImage::fromData(Run(QStringLiteral("import"), {"-window", Window, "png:-"}), "PNG");
+        return QImage::fromData(Run(QStringLiteral("import"), {"-window", Window, "ppm:-"}), "PPM");
     }
 
     // The window's picture once Wanted accepts it, or the last one taken
