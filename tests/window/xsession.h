@@ -176,6 +176,8 @@ public:
             qInfo().noquote() << (Rest.isEmpty() ? QStringLiteral("the program printed nothing")
                                                  : "the program printed:\n" + Rest);
             Screen.KeepScreenIfFailed();
+            if (Process.state() == QProcess::Running)
+                qInfo().noquote() << "the program's threads:\n" + Threads();
         }
         Process.kill();
         Process.waitForFinished(5000);
@@ -185,6 +187,21 @@ public:
     QByteArray Said() {
         Output += Process.readAll();
         return Output;
+    }
+
+    // Where each thread of the running program stands, when gdb is there to
+    // tell: what a program that does not end is waiting for.
+    QByteArray Threads() const {
+        QProcess Debugger;
+        Debugger.setProcessChannelMode(QProcess::MergedChannels);
+        Debugger.start(QStringLiteral("gdb"), {"-batch", "-p", QString::number(Process.processId()),
+                                               "-ex", "thread apply all bt"});
+        if (!Debugger.waitForFinished(60000)) {
+            Debugger.kill();
+            Debugger.waitForFinished(1000);
+        }
+        const QByteArray Said = Debugger.readAll();
+        return Said.isEmpty() ? QByteArrayLiteral("(no debugger)") : Said;
     }
 
     // Tests may wait on it, but read what it prints through Said().
