@@ -22,6 +22,9 @@ TEST_PACKAGES=(xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick icouti
 # accessibility bus and its Python client.
 TEST_PACKAGES+=(at-spi2-core dbus-daemon python3-pyatspi)
 
+# A real-window test whose game does not end shows where its threads wait.
+TEST_PACKAGES+=(gdb)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"
