@@ -161,9 +161,15 @@ class Game:
 
     def dialog(self):
         for window in self.app:
-            if window is not None and window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
-                if window.getState().contains(pyatspi.STATE_SHOWING):
-                    return window
+            try:
+                if window is not None and window.getRole() in (pyatspi.ROLE_DIALOG,
+                                                               pyatspi.ROLE_ALERT):
+                    if window.getState().contains(pyatspi.STATE_SHOWING):
+                        return window
+            except GLib.Error as error:
+                # A dialog that is closing can go between the listing of the
+                # windows and the questions to it: it is no longer there.
+                check("no such object" in str(error).lower(), f"a window of the game: {error}")
         return None
 
     def read_and_close_dialog(self, title):
