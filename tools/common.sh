@@ -39,6 +39,9 @@ TEST_PACKAGES+=(xz-utils)
 TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core
     python3-pyatspi gir1.2-atspi-2.0 metacity)
 
+# A real-window test whose game does not end shows where its threads wait.
+TEST_PACKAGES+=(gdb)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"

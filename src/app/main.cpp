@@ -9,6 +9,9 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 void SetApplicationIcon() {
@@ -38,6 +41,17 @@ protected:
     }
 };
 
+// Qt 6.4's Wayland client can hang while it takes down its connection to the
+// compositor: the thread that reads the compositor's events waits for a read
+// that never comes, and the application's destructor waits for that thread,
+// so the process stays on after its window has gone. Nothing is left to save
+// once the window is destroyed; on Wayland the program ends there, and the
+// system closes the connection.
+[[noreturn]] void EndWithoutDisconnecting(int Status) {
+    std::fflush(nullptr);
+    std::_Exit(Status);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -45,8 +59,14 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.kavelin.Kavelin"));
     // Before the window, whose form takes its captions as it is built.
     InstallTranslations(Application);
-    TfKavelin Window;
-    Window.installEventFilter(new IconAfterFirstPaint(&Window));
-    Window.show();
-    return Application.exec();
+    int Status = 0;
+    {
+        TfKavelin Window;
+        Window.installEventFilter(new IconAfterFirstPaint(&Window));
+        Window.show();
+        Status = Application.exec();
+    }
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        EndWithoutDisconnecting(Status);
+    return Status;
 }

@@ -225,9 +225,15 @@ class Game:
 
     def dialog(self):
         for window in self.app:
-            if window is not None and window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
-                if window.getState().contains(pyatspi.STATE_SHOWING):
-                    return window
+            try:
+                if window is not None and window.getRole() in (pyatspi.ROLE_DIALOG,
+                                                               pyatspi.ROLE_ALERT):
+                    if window.getState().contains(pyatspi.STATE_SHOWING):
+                        return window
+            except GLib.Error as error:
+                # A dialog that is closing can go between the listing of the
+                # windows and the questions to it: it is no longer there.
+                check("no such object" in str(error).lower(), f"a window of the game: {error}")
         return None
 
     def read_and_close_dialog(self, title):
@@ -381,12 +387,10 @@ def main():
     with open(log_path, "wb") as log:
         game = Game(program, log)
         step("the window and its board are on the bus")
-        try:
-            play(game)
-        finally:
-            if game.process.poll() is None:
-                game.process.kill()
-                game.process.wait()
+        # A game that is still running when the play fails stays on the
+        # screen, for the picture that the script which started the session
+        # keeps; it ends the game with the session.
+        play(game)
     print("played a whole game through AT-SPI")
 
 

@@ -3,8 +3,9 @@
 # accessibility bus of its own, played through AT-SPI by play_by_atspi.py.
 # Usage: play_by_atspi.sh PATH-TO-KAVELIN PYTHON3 [LINGUIST-FILE]. PYTHON3 must
 # bring pyatspi (Debian's python3 with python3-pyatspi); needs Xvfb, dbus-daemon
-# and setsid. With a Linguist file the game is played in its language, which
-# the environment must ask for.
+# and setsid, and ImageMagick for the picture a failing run keeps. With a
+# Linguist file the game is played in its language, which the environment must
+# ask for.
 set -uo pipefail
 
 PROGRAM="${1:?usage: $0 path-to-kavelin python3}"
@@ -17,13 +18,6 @@ require_tools Xvfb dbus-daemon setsid "$PYTHON"
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || {
     echo "missing: pyatspi for $PYTHON" >&2
     exit 2
-}
-
-after_failure() {
-    if [ -s "$WORK/game.log" ]; then
-        echo "the program wrote:" >&2
-        cat "$WORK/game.log" >&2
-    fi
 }
 
 start_xvfb 100 129
@@ -57,6 +51,8 @@ done
 DBUS_SESSION_BUS_ADDRESS="$(head -n 1 "$WORK/bus-address")"
 export DBUS_SESSION_BUS_ADDRESS
 
-setsid "$PYTHON" "$HERE/play_by_atspi.py" "$PROGRAM" "$WORK/game.log" $TEXTS &
+# A player that fails leaves the game on the screen for the failure report;
+# it goes with the player's group.
+setsid "$PYTHON" "$HERE/play_by_atspi.py" "$PROGRAM" "$GAME_LOG" $TEXTS &
 PLAYER_GROUP=$!
 wait "$PLAYER_GROUP" || fail "the game could not be played through AT-SPI"

@@ -43,7 +43,7 @@ settled_picture_of() {
 }
 
 start_game() {
-    "$PROGRAM" >"$WORK/game.log" 2>&1 &
+    "$PROGRAM" >"$GAME_LOG" 2>&1 &
     GAME_PID=$!
     MAIN="$(await xdotool search --onlyvisible --all --pid "$GAME_PID" --name '^Kavelin!$')" ||
         fail "the main window did not appear"
@@ -73,9 +73,9 @@ expect_clean_end() {
     kill -KILL "$timer" 2>/dev/null
     wait "$timer" 2>/dev/null
     [ "$status" -eq 0 ] || fail "$1: the program ended with status $status"
-    if [ -s "$WORK/game.log" ]; then
+    if [ -s "$GAME_LOG" ]; then
         echo "$1: the program wrote:" >&2
-        cat "$WORK/game.log" >&2
+        cat "$GAME_LOG" >&2
     fi
     echo "$1: ended with status 0"
 }

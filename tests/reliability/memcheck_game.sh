@@ -153,7 +153,7 @@ valgrind --tool=memcheck --error-exitcode="$VALGRIND_FOUND" \
     --child-silent-after-fork=yes \
     --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
     --suppressions="$HERE/memcheck.supp" --gen-suppressions=all --num-callers=40 \
-    --log-file="$WORK/valgrind.log" "$PROGRAM" >"$WORK/game.log" 2>&1 &
+    --log-file="$WORK/valgrind.log" "$PROGRAM" >"$GAME_LOG" 2>&1 &
 GAME_PID=$!
 
 MAIN="$(await "$START_SECONDS" xdotool search --onlyvisible --all --pid "$GAME_PID" \

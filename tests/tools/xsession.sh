@@ -32,11 +32,42 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+# What the game prints goes to GAME_LOG. A failure report gives the reason,
+# what the game printed, and the name of a picture of the whole screen as it
+# was when the script gave up, kept in KEEP_IN (a script may set it before
+# sourcing this; by default the working directory, under ctest the test's
+# build folder).
+GAME_LOG="$WORK/game.log"
+KEEP_IN="${KEEP_IN:-$PWD}"
+
 # What a script adds to a failure report, after the reason.
 after_failure() { :; }
 
+keep_screen() {
+    local picture
+    [ -n "$XVFB_PID" ] || return 0
+    command -v import >/dev/null || {
+        echo "no picture of the screen: import is missing" >&2
+        return 0
+    }
+    picture="$KEEP_IN/$(basename "$0" .sh)-$$.png"
+    if import -window root "$picture" 2>/dev/null; then
+        echo "the screen when the script gave up: $picture" >&2
+    else
+        echo "no picture of the screen could be kept" >&2
+    fi
+}
+
 fail() {
     echo "FAIL: $*" >&2
+    # Before anything else: the screen may still change.
+    keep_screen
+    if [ -s "$GAME_LOG" ]; then
+        echo "the program printed:" >&2
+        cat "$GAME_LOG" >&2
+    else
+        echo "the program printed nothing" >&2
+    fi
     after_failure
     exit 1
 }

@@ -93,14 +93,34 @@ private slots:
         RunningGame Game(X, X.Environment());
         QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
         // On X11 Qt takes the server's resolution over 96 as the device pixel ratio.
-        const DesignLayout At(X.GrabWhen(Game.Window, ShowsBoard), Dpi / 96.0);
+        const QImage Ordered = X.GrabWhenSettled(Game.Window, ShowsBoard);
+        const DesignLayout At(Ordered, Dpi / 96.0);
         QVERIFY(At.Found());
 
+        // Every deal leaves the free cell at the bottom right, and each slide
+        // shows before the next click: the count read at the end is the
+        // twelfth, not one on the way there.
+        const QRect Board(At.At(15, 112), At.At(415, 512));
         QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Start
-        for (int Move = 0; Move < 6; ++Move) {
-            QVERIFY(X.Click(Game.Window, At.At(265, 462)));
-            QVERIFY(X.Click(Game.Window, At.At(365, 462)));
-        }
+        QVERIFY2(X.GrabWhenSettled(
+                      Game.Window,
+                      [&](const QImage &Shown) {
+                          return Shown.copy(Board) != Ordered.copy(Board);
+                      }).copy(Board) != Ordered.copy(Board),
+                 "Start dealt no game");
+        const auto FreeCellIn = [&](int Col) {
+            return [&At, Col](const QImage &Shown) {
+                return IsWhite(
+                    Shown.pixel(TileFaces(Shown, At.Pixels(100))[12 + Col - 1].topLeft()));
+            };
+        };
+        for (int Move = 0; Move < 6; ++Move)
+            for (const int Col : {3, 4}) {
+                QVERIFY(X.Click(Game.Window, At.At(65 + 100 * (Col - 1), 462)));
+                QVERIFY2(
+                    FreeCellIn(Col)(X.GrabWhen(Game.Window, FreeCellIn(Col))),
+                    qPrintable(QStringLiteral("move %1 did not slide").arg(2 * Move + Col - 2)));
+            }
 
         const QString Caption = QStringLiteral("Actual move: 12");
         // The label's box in logical pixels, as the game sizes and places it.
@@ -121,7 +141,7 @@ private slots:
         const int InkRight =
             Client + qRound(At.Screen(Left + Width - Metrics.rightBearing(Caption.back()))) - 1;
         const int Slack = 1 + qCeil(At.Ratio);
-        const QImage Picture = X.GrabWhen(Game.Window, [&](const QImage &Shown) {
+        const QImage Picture = X.GrabWhenSettled(Game.Window, [&](const QImage &Shown) {
             const QList<int> Ink = InkOf(Shown);
             return !Ink.isEmpty() &&
                    Ink.last() - SplitAtWidestGap(Ink).second.first() >= InkRight - InkLeft - Slack;
@@ -308,7 +328,7 @@ private slots:
         Environment.insert("QT_QPA_PLATFORMTHEME", "qt6ct");
         RunningGame Game(X, Environment);
         QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
-        QImage Picture = X.GrabWhen(Game.Window, ShowsBoard);
+        QImage Picture = X.GrabWhenSettled(Game.Window, ShowsBoard);
         const DesignLayout At(Picture, Dpi / 96.0);
         QVERIFY(At.Found());
 
@@ -325,11 +345,15 @@ private slots:
 
         for (const bool Dealt : {false, true}) {
             if (Dealt) {
-                const QImage Before = Picture;
+                // The button lights up under the pointer before the deal
+                // changes the board.
+                const QRect Board(At.At(15, 112), At.At(415, 512));
+                const QImage Before = Picture.copy(Board);
                 QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Start
-                Picture = X.GrabWhen(Game.Window, [&](const QImage &Shown) {
-                    return Shown != Before && ShowsBoard(Shown);
+                Picture = X.GrabWhenSettled(Game.Window, [&](const QImage &Shown) {
+                    return Shown.copy(Board) != Before && ShowsBoard(Shown);
                 });
+                QVERIFY2(Picture.copy(Board) != Before, "Start dealt no game");
             }
             int Numbers = 0;
             for (const QRect &Face : TileFaces(Picture, At.Pixels(100))) {

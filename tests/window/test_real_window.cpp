@@ -14,7 +14,7 @@ private slots:
         QVERIFY2(X.IsReady(), "no X server");
         const RunningGame Game(X, X.Environment());
         QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
-        const QImage Picture = X.GrabWhen(Game.Window, ShowsBoard);
+        const QImage Picture = X.GrabWhenSettled(Game.Window, ShowsBoard);
         QVERIFY(!Picture.isNull());
         if (qEnvironmentVariableIsSet("KAVELIN_SCREENSHOT"))
             Picture.save(qEnvironmentVariable("KAVELIN_SCREENSHOT"));

@@ -45,13 +45,10 @@ private slots:
         const QPoint Away(8, OutputSize.height() * Scale - 8);
         QVERIFY(X.Point(Output, Away));
 
-        QProcess Game;
-        Game.setProcessEnvironment(Weston.Environment());
-        Game.setProcessChannelMode(QProcess::MergedChannels);
-        Game.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
-        QVERIFY(Game.waitForStarted());
-        QImage Picture = X.GrabWhen(Output, ShowsBoard);
-        QVERIFY2(ShowsBoard(Picture), qPrintable(Game.readAll()));
+        WaylandGame Game(Weston);
+        QVERIFY(Game.Process.waitForStarted());
+        QImage Picture = X.GrabWhenSettled(Output, ShowsBoard);
+        QVERIFY2(ShowsBoard(Picture), "the board did not appear");
 
         // 100 design units are 80 logical pixels: 80 on the screen at scale
         // 1, 160 at scale 2, framed by one pixel of the screen.
@@ -60,9 +57,12 @@ private slots:
         QCOMPARE(YellowStretches(Picture, Qt::Vertical), (QList<int>{Face, Face, Face, Face}));
         const DesignLayout At(Picture, Scale);
         QVERIFY(At.Found());
+        // The compositor draws its pointer at once, the game answers when it
+        // can: the pointer goes back to the desktop, and a picture counts once
+        // it has stopped changing.
         const auto Settled = [&](const std::function<bool(const QImage &)> &Wanted) {
             QVERIFY(X.Point(Output, Away));
-            Picture = X.GrabWhen(Output, Wanted);
+            Picture = X.GrabWhenSettled(Output, Wanted);
         };
 
         // Start deals: the button's caption changes.
@@ -141,17 +141,51 @@ private slots:
         const QImage BeforeMenu = Picture;
         QVERIFY(X.Click(Output, QPoint((GameColumns.first() + GameColumns.last()) / 2,
                                        (GameRows.first() + GameRows.last()) / 2)));
+        // The menu is what has changed below the menu bar, once it shows its
+        // two items, New above Exit.
         const QRect BelowMenuBar(QPoint(0, ClientTop), QPoint(Picture.width() - 1, Corner.y()));
-        Picture = X.GrabWhen(Output, [&](const QImage &Shown) {
-            return !Difference(BeforeMenu, Shown, BelowMenuBar).isEmpty();
+        QRect Menu;
+        QList<QList<int>> Items;
+        Settled([&](const QImage &Shown) {
+            Menu = Difference(BeforeMenu, Shown, BelowMenuBar);
+            // Inside its frame.
+            const QRect Inside = Menu.adjusted(2 * Scale, 2 * Scale, -2 * Scale, -2 * Scale);
+            Items = Inside.isValid() ? Clusters(DarkRows(Shown, Inside), 2 * Scale)
+                                     : QList<QList<int>>();
+            return Items.size() == 2;
         });
-        const QRect Menu = Difference(BeforeMenu, Picture, BelowMenuBar);
-        QVERIFY2(!Menu.isEmpty(), "the Game menu did not open");
-        QVERIFY(X.Click(Output, QPoint(Menu.center().x(), Menu.top() + Menu.height() * 3 / 4)));
-        QVERIFY2(Game.waitForFinished(20000), "the game was still running after Game > Exit");
-        const QByteArray Said = Game.readAll();
-        QVERIFY2(Game.exitStatus() == QProcess::NormalExit && Game.exitCode() == 0,
-                 Said.constData());
+        QVERIFY2(Items.size() == 2,
+                 qPrintable(QStringLiteral("the Game menu did not open: %1 lines of text in %2x%3")
+                                .arg(Items.size())
+                                .arg(Menu.width())
+                                .arg(Menu.height())));
+        // The pointer rests on Exit first: the item lights up across the
+        // menu, and New does not. The click then lands where it shows. Only
+        // the pointer, which the compositor draws from its tip down, or as a
+        // busy ring round it, changes less than the width of the menu.
+        const QImage Open = Picture;
+        const QList<int> &New = Items[0], &Exit = Items[1];
+        const QPoint OnExit(Menu.center().x(), (Exit.first() + Exit.last()) / 2);
+        const auto Changed = [&](const QImage &Shown, int Row) {
+            int Columns = 0;
+            for (int Column = Menu.left(); Column <= Menu.right(); ++Column)
+                Columns += Shown.pixel(Column, Row) != Open.pixel(Column, Row);
+            return Columns;
+        };
+        const int ExitTop = Exit.first();
+        const int NewMiddle = (New.first() + New.last()) / 2;
+        QVERIFY(X.Point(Output, OnExit));
+        Picture = X.GrabWhenSettled(Output, [&](const QImage &Shown) {
+            return Changed(Shown, ExitTop) > Menu.width() / 2;
+        });
+        QVERIFY2(Changed(Picture, ExitTop) > Menu.width() / 2, "Exit did not light up");
+        QVERIFY2(Changed(Picture, NewMiddle) < Menu.width() / 2,
+                 "New lit up with the pointer on Exit");
+        QVERIFY(X.Click(Output, OnExit));
+        QVERIFY2(Game.Process.waitForFinished(20000),
+                 "the game was still running after Game > Exit");
+        QVERIFY2(Game.Process.exitStatus() == QProcess::NormalExit && Game.Process.exitCode() == 0,
+                 Game.Said().constData());
     }
 };
 

@@ -41,12 +41,17 @@ public:
     }
 
     ~WestonSession() {
+        // The picture of the output needs the compositor.
+        X.KeepScreenIfFailed();
+        if (QTest::currentTestFailed() && Ready)
+            qInfo().noquote() << "the compositor printed:\n" + Log();
         Compositor.terminate();
         if (!Compositor.waitForFinished(5000))
             Compositor.kill();
     }
 
     bool IsReady() const { return Ready; }
+    // What the compositor has printed since the last call.
     QString Log() { return QString::fromLocal8Bit(Compositor.readAll()); }
 
     // The environment of a Qt program on this compositor, and on no X server.
@@ -69,4 +74,12 @@ private:
     QTemporaryDir Config;
     QProcess Compositor;
     bool Ready = false;
+};
+
+// The real program natively on the compositor; the game's window is a
+// Wayland surface, which the X server knows only as part of Output.
+class WaylandGame : public RunningGame {
+public:
+    explicit WaylandGame(const WestonSession &Weston)
+        : RunningGame(Weston.X, Weston.Environment(), {}) {}
 };

@@ -1,7 +1,14 @@
 // A private X server for tests that run the real program as players do:
-// Xvfb on a display it picks itself, with a chosen Xft.dpi.
+// Xvfb on a display it picks itself, with a chosen Xft.dpi. A test function
+// that fails keeps a picture of the whole screen as it was when the test gave
+// up, in the working directory (under ctest the test's build folder), and
+// names the file; the game it ran says what the program printed.
 #pragma once
 
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -33,6 +40,7 @@ public:
     }
 
     ~XSession() {
+        KeepScreenIfFailed();
         Server.terminate();
         if (!Server.waitForFinished(5000))
             Server.kill();
@@ -69,9 +77,10 @@ public:
     // their own.
     QString WaitForWindowOfClass(const QString &Class) const { return WaitFor("--class", Class); }
 
-    // The window's picture as the X server holds it.
+    // The window's picture as the X server holds it; uncompressed, which
+    // takes a loaded machine less time than PNG.
     QImage Grab(const QString &Window) const {
-        return QImage::fromData(Run(QStringLiteral("import"), {"-window", Window, "png:-"}), "PNG");
+        return QImage::fromData(Run(QStringLiteral("import"), {"-window", Window, "ppm:-"}), "PPM");
     }
 
     // The window's picture once Wanted accepts it, or the last one taken
@@ -88,6 +97,19 @@ public:
         return Picture;
     }
 
+    // Likewise, once the window has stopped changing too: Wanted accepts
+    // the picture and the one taken next is the same. What a click sets off
+    // can take some pictures to be drawn whole.
+    QImage GrabWhenSettled(const QString &Window,
+                           const std::function<bool(const QImage &)> &Wanted) const {
+        QImage Last;
+        return GrabWhen(Window, [&](const QImage &Shown) {
+            const bool Still = Shown == Last;
+            Last = Shown;
+            return Still && Wanted(Shown);
+        });
+    }
+
     // Moves the pointer to a place inside the window, without a click.
     bool Point(const QString &Window, QPoint At) const {
         return !Run(QStringLiteral("xdotool"),
@@ -102,6 +124,28 @@ public:
                     {"mousemove", "--window", Window, QString::number(At.x()),
                      QString::number(At.y()), "click", "1", "getmouselocation"})
                     .isEmpty();
+    }
+
+    // Once the current test function has failed: the screen's picture, kept
+    // once, however many parts of the test ask for it.
+    void KeepScreenIfFailed() const {
+        if (!QTest::currentTestFailed() || Kept || !Ready)
+            return;
+        Kept = true;
+        QString Name = QStringLiteral("%1-%2").arg(QCoreApplication::applicationName(),
+                                                   QTest::currentTestFunction());
+        if (QTest::currentDataTag())
+            Name += '-' + QString::fromUtf8(QTest::currentDataTag());
+        Name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+        // A rare failure keeps its picture beside those of the runs before.
+        const QString Path = QDir::current().absoluteFilePath(
+            QStringLiteral("%1-%2.png").arg(Name).arg(QCoreApplication::applicationPid()));
+        const QByteArray Picture = Run(QStringLiteral("import"), {"-window", "root", "png:-"});
+        QFile File(Path);
+        if (Picture.isEmpty() || !File.open(QIODevice::WriteOnly) || File.write(Picture) < 0)
+            qInfo().noquote() << "no picture of the screen could be kept";
+        else
+            qInfo().noquote() << "the screen when the test gave up:" << Path;
     }
 
 private:
@@ -130,25 +174,66 @@ private:
     QProcess Server;
     QString Display;
     bool Ready = false;
+    mutable bool Kept = false;
 };
 
 // The real program (KAVELIN_BINARY) on a display, and its main window once it
 // has appeared, by its title in the language the environment asks for;
-// killed at the end of the scope.
+// killed at the end of the scope. When the test function has failed by then,
+// what the program printed goes to the test's output and the screen's picture
+// is kept, both before the program goes.
 class RunningGame {
 public:
+    // With an empty Title, for a program whose window the X server does not
+    // hold.
     RunningGame(const XSession &X, const QProcessEnvironment &Environment,
-                const QString &Title = QStringLiteral("Kavelin!")) {
+                const QString &Title = QStringLiteral("Kavelin!"))
+        : Screen(X) {
         Process.setProcessEnvironment(Environment);
+        Process.setProcessChannelMode(QProcess::MergedChannels);
         Process.start(qEnvironmentVariable("KAVELIN_BINARY"), {});
-        if (Process.waitForStarted())
+        if (Process.waitForStarted() && !Title.isEmpty())
             Window = X.WaitForWindow(Title);
     }
     ~RunningGame() {
+        if (QTest::currentTestFailed()) {
+            const QByteArray Rest = Said();
+            qInfo().noquote() << (Rest.isEmpty() ? QStringLiteral("the program printed nothing")
+                                                 : "the program printed:\n" + Rest);
+            Screen.KeepScreenIfFailed();
+            if (Process.state() == QProcess::Running)
+                qInfo().noquote() << "the program's threads:\n" + Threads();
+        }
         Process.kill();
         Process.waitForFinished(5000);
     }
 
+    // All the program has printed so far, on either channel.
+    QByteArray Said() {
+        Output += Process.readAll();
+        return Output;
+    }
+
+    // Where each thread of the running program stands, when gdb is there to
+    // tell: what a program that does not end is waiting for.
+    QByteArray Threads() const {
+        QProcess Debugger;
+        Debugger.setProcessChannelMode(QProcess::MergedChannels);
+        Debugger.start(QStringLiteral("gdb"), {"-batch", "-p", QString::number(Process.processId()),
+                                               "-ex", "thread apply all bt"});
+        if (!Debugger.waitForFinished(60000)) {
+            Debugger.kill();
+            Debugger.waitForFinished(1000);
+        }
+        const QByteArray Said = Debugger.readAll();
+        return Said.isEmpty() ? QByteArrayLiteral("(no debugger)") : Said;
+    }
+
+    // Tests may wait on it, but read what it prints through Said().
     QProcess Process;
     QString Window;
+
+private:
+    const XSession &Screen;
+    QByteArray Output;
 };
