@@ -7,8 +7,8 @@ Usage: orca_launcher.py ORCA-ARGUMENTS...
 
 import builtins
 import importlib.machinery
-import importlib.util
 import sys
+import types
 
 ORCA = "/usr/bin/orca"
 
@@ -21,8 +21,8 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
 
 def main():
     loader = importlib.machinery.SourceFileLoader("orca_program", ORCA)
-    spec = importlib.util.spec_from_loader("orca_program", loader)
-    program = importlib.util.module_from_spec(spec)
+    program = types.ModuleType(loader.name)
+    program.__file__ = ORCA
     loader.exec_module(program)
     # Module globals come before builtins, so only Orca's own start-up code
     # sees these.
