@@ -27,15 +27,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
+from playing import Failure, check, step  # noqa: E402
 
 PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]
 # Bounds on the waits, so that a failing run ends; nothing is timed.
 WAIT_SECONDS = 30
 DEMONSTRATION_SECONDS = 120
-
-
-class Failure(Exception):
-    pass
 
 
 class Texts:
@@ -85,16 +82,6 @@ def ordered():
 # The disambiguations of two of the button's captions.
 DONE = "button: the player has finished and asks for the verdict"
 SHOW = "button, a verb: replays a solution step by step"
-
-
-def step(what):
-    """Says how far the game got, so that a run that hangs shows where."""
-    print("-", what, flush=True)
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def pump():

@@ -24,6 +24,8 @@ import subprocess
 import sys
 import time
 
+from playing import Failure, check, step
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 # Bounds on the waits, so that a failing run ends; nothing is timed.
 START_SECONDS = 60
@@ -33,20 +35,6 @@ VERDICTS = ("Congratulations! You have successfully ordered the numbers!",
 # The voice settings that follow the text are a dict or a list of dicts.
 SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(?:[\[{].*)?$")
 BOARD_ITEM = re.compile(r"^(?:\d+|empty)$")
-
-
-class Failure(Exception):
-    pass
-
-
-def step(what):
-    """Says how far the game got, so that a run that hangs shows where."""
-    print("-", what, flush=True)
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class Session:
