@@ -65,7 +65,7 @@ Run Demonstrate(TfKavelin &Window, QApplication &App) {
         std::fprintf(stderr, "the verdict did not lead to Show\n");
         std::exit(1);
     }
-    Result.Steps = Window.Moves.size();
+    Result.Steps = Window.Game.Moves.size();
 
     std::vector<Clock::time_point> Ticks;
     Ticks.reserve(Result.Steps + 1);
@@ -124,8 +124,8 @@ int main(int argc, char **argv) {
     Window.show();
     (Level == 2 ? Window.mOptionsLevel2 : Window.mOptionsLevel3)->trigger();
     Window.mOptionsInterval1->trigger();
-    if (Window.ShowInterval != static_cast<int>(IntervalMs)) {
-        std::fprintf(stderr, "interval is %d ms, not 500\n", Window.ShowInterval);
+    if (Window.Game.ShowInterval != static_cast<int>(IntervalMs)) {
+        std::fprintf(stderr, "interval is %d ms, not 500\n", Window.Game.ShowInterval);
         return 1;
     }
 

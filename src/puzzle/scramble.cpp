@@ -100,11 +100,13 @@ TLevelRange ScrambleRange(std::int32_t Level) {
     return {40, 80};
 }
 
-void SeedRandom() {
+std::uint32_t MillisecondTicks() {
     const auto Now = std::chrono::steady_clock::now().time_since_epoch();
     const auto Millis = std::chrono::duration_cast<std::chrono::milliseconds>(Now).count();
-    SeedRandom(static_cast<std::uint32_t>(Millis));
+    return static_cast<std::uint32_t>(Millis);
 }
+
+void SeedRandom() { SeedRandom(MillisecondTicks()); }
 
 void SeedRandom(std::uint32_t Seed) { Generator.seed(Seed); }
 

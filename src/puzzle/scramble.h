@@ -30,8 +30,11 @@ struct TLevelRange {
 // them, so that a stray value still deals a game rather than running forever.
 TLevelRange ScrambleRange(std::int32_t Level);
 
-// Seeds the run's one generator from a monotonic millisecond count, reduced to
-// 32 bits. Called once at start-up.
+// A monotonic count of milliseconds, reduced to 32 bits: the seed of a run
+// where the system offers no tick count of its own.
+std::uint32_t MillisecondTicks();
+
+// Seeds the run's one generator from MillisecondTicks().
 void SeedRandom();
 // Seeds it with a given value, for tests and tools.
 void SeedRandom(std::uint32_t Seed);

@@ -37,8 +37,8 @@ struct Outcome {
     QStringList Names;
 
     explicit Outcome(const TfKavelin &Window)
-        : Shown(BoardShown(Window)), Board(Window.Board), EmptyRow(Window.EmptyRow),
-          EmptyCol(Window.EmptyCol), MoveCounter(Window.MoveCounter),
+        : Shown(BoardShown(Window)), Board(Window.Game.Board), EmptyRow(Window.Game.EmptyRow),
+          EmptyCol(Window.Game.EmptyCol), MoveCounter(Window.Game.MoveCounter),
           ActualMove(Window.laMove->text()), Caption(Window.btStart->text()),
           TimerOn(Window.tiShow->isActive()) {
         for (StaticText *Tile : Window.Texts.Cells)
@@ -130,7 +130,7 @@ private slots:
 
         SeedRandom(1);
         Click(Window->btStart);
-        QCOMPARE(Outcome(*Window).Names, NamesOf(Window->Board));
+        QCOMPARE(Outcome(*Window).Names, NamesOf(Window->Game.Board));
         QCOMPARE(InterfaceOf(Window->btStart)->text(QAccessible::Name), QString("Done"));
     }
 
@@ -247,7 +247,7 @@ private slots:
         Click(Window->btStart);
         QVERIFY(PressedWhileOpen);
         QCOMPARE(BoardShown(*Window), Before.Shown);
-        QCOMPARE(Window->MoveCounter, Before.MoveCounter);
+        QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
     }
 };
 

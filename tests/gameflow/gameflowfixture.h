@@ -83,7 +83,7 @@ inline void ClickTile(TfKavelin &Window, TMoveStep Cell) { ClickTile(Window, Cel
 // Undoes the scramble with the player's own clicks: the cells of Moves, last
 // first, are exactly the tiles to click.
 inline void PlayScrambleBack(TfKavelin &Window) {
-    const TMoves Moves = Window.Moves;
+    const TMoves Moves = Window.Game.Moves;
     for (auto Step = Moves.rbegin(); Step != Moves.rend(); ++Step)
         ClickTile(Window, *Step);
 }

@@ -79,35 +79,35 @@ private slots:
         DealAndJudge(level, play);
         if (QTest::currentTestFailed())
             return;
-        const TMoves Moves = Window->Moves;
+        const TMoves Moves = Window->Game.Moves;
         const auto N = static_cast<int>(Moves.size());
         QCOMPARE(Window->laMoves->text(), QStringLiteral("Maximum moves: %1").arg(N));
-        QCOMPARE(ScrambleAfter(Moves, N), Window->StartBoard);
+        QCOMPARE(ScrambleAfter(Moves, N), Window->Game.StartBoard);
 
         Click(Window->btStart);
         QCOMPARE(Window->btStart->text(), QString("Stop"));
-        QCOMPARE(OnView(), (Frame{Window->StartBoard, "Actual move:"}));
+        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, "Actual move:"}));
 
         for (int T = 1; T <= N; ++T) {
             QVERIFY2(Window->tiShow->isActive(), qPrintable(QString("off before tick %1").arg(T)));
             QVERIFY(Tick(*Window));
             QCOMPARE(OnView(), (Frame{ScrambleAfter(Moves, N - T),
                                       QStringLiteral("Actual move: %1").arg(T)}));
-            QCOMPARE(Window->MoveCounter, N - 1 - T);
+            QCOMPARE(Window->Game.MoveCounter, N - 1 - T);
             QCOMPARE(Window->btStart->text(), QString(T < N ? "Stop" : "Show"));
         }
         QVERIFY(!Window->tiShow->isActive());
         QCOMPARE(BoardShown(*Window), OrderedLayout());
-        QCOMPARE(Window->Board, OrderedLayout());
-        QCOMPARE(Window->EmptyRow, 4);
-        QCOMPARE(Window->EmptyCol, 4);
+        QCOMPARE(Window->Game.Board, OrderedLayout());
+        QCOMPARE(Window->Game.EmptyRow, 4);
+        QCOMPARE(Window->Game.EmptyCol, 4);
 
         // A tick that comes late, and a tile click, after the end.
         const Frame End = OnView();
         QVERIFY(Tick(*Window));
         ClickTile(*Window, 4, 3);
         QCOMPARE(OnView(), End);
-        QCOMPARE(Window->MoveCounter, -1);
+        QCOMPARE(Window->Game.MoveCounter, -1);
         QCOMPARE(Window->btStart->text(), QString("Show"));
         QVERIFY(!Window->tiShow->isActive());
     }
@@ -125,7 +125,7 @@ private slots:
         DealAndJudge();
         if (QTest::currentTestFailed())
             return;
-        const int N = static_cast<int>(Window->Moves.size());
+        const int N = static_cast<int>(Window->Game.Moves.size());
         if (ticks < 0)
             ticks = N - 1;
 
@@ -133,8 +133,8 @@ private slots:
         for (int T = 0; T < ticks; ++T)
             QVERIFY(Tick(*Window));
         const Frame Frozen = OnView();
-        const std::int32_t Counter = Window->MoveCounter;
-        const std::int32_t Row = Window->EmptyRow, Col = Window->EmptyCol;
+        const std::int32_t Counter = Window->Game.MoveCounter;
+        const std::int32_t Row = Window->Game.EmptyRow, Col = Window->Game.EmptyCol;
 
         Click(Window->btStart);
         QCOMPARE(Window->btStart->text(), QString("Show"));
@@ -143,19 +143,19 @@ private slots:
         QVERIFY(Tick(*Window));
         ClickTile(*Window, NeighbourOfFreeCell(*Window));
         QCOMPARE(OnView(), Frozen);
-        QCOMPARE(Window->MoveCounter, Counter);
-        QCOMPARE(Window->EmptyRow, Row);
-        QCOMPARE(Window->EmptyCol, Col);
+        QCOMPARE(Window->Game.MoveCounter, Counter);
+        QCOMPARE(Window->Game.EmptyRow, Row);
+        QCOMPARE(Window->Game.EmptyCol, Col);
 
         // No resuming: the whole demonstration again, from the dealt board.
         Click(Window->btStart);
         QCOMPARE(Window->btStart->text(), QString("Stop"));
-        QCOMPARE(OnView(), (Frame{Window->StartBoard, "Actual move:"}));
-        QCOMPARE(Window->MoveCounter, N - 1);
+        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, "Actual move:"}));
+        QCOMPARE(Window->Game.MoveCounter, N - 1);
         const QList<Frame> Again = RunToTheEnd(N + 1);
         QCOMPARE(Again.size(), N);
         for (int T = 1; T <= N; ++T)
-            QCOMPARE(Again[T - 1], (Frame{ScrambleAfter(Window->Moves, N - T),
+            QCOMPARE(Again[T - 1], (Frame{ScrambleAfter(Window->Game.Moves, N - T),
                                           QStringLiteral("Actual move: %1").arg(T)}));
     }
 
@@ -164,12 +164,12 @@ private slots:
         DealAndJudge(2);
         if (QTest::currentTestFailed())
             return;
-        const int N = static_cast<int>(Window->Moves.size());
+        const int N = static_cast<int>(Window->Game.Moves.size());
         Click(Window->btStart);
         const QList<Frame> First = RunToTheEnd(N + 1);
         QCOMPARE(First.size(), N);
         Click(Window->btStart);
-        QCOMPARE(OnView(), (Frame{Window->StartBoard, "Actual move:"}));
+        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, "Actual move:"}));
         QCOMPARE(RunToTheEnd(N + 1), First);
     }
 
@@ -188,14 +188,14 @@ private slots:
         QCOMPARE(Window->btStart->text(), QString("Done"));
         const Frame Dealt{Expected.Board, "Actual move:"};
         QCOMPARE(OnView(), Dealt);
-        QCOMPARE(Window->MoveCounter, 0);
+        QCOMPARE(Window->Game.MoveCounter, 0);
 
         QVERIFY(Tick(*Window));
         QCOMPARE(OnView(), Dealt);
-        QCOMPARE(Window->Board, Expected.Board);
-        QCOMPARE(Window->MoveCounter, 0);
-        QCOMPARE(Window->EmptyRow, 4);
-        QCOMPARE(Window->EmptyCol, 4);
+        QCOMPARE(Window->Game.Board, Expected.Board);
+        QCOMPARE(Window->Game.MoveCounter, 0);
+        QCOMPARE(Window->Game.EmptyRow, 4);
+        QCOMPARE(Window->Game.EmptyCol, 4);
 
         // The new game is the player's to play.
         ClickTile(*Window, 4, 3);
@@ -225,7 +225,7 @@ private slots:
         Click(Window->btStart);
         QCOMPARE(Window->tiShow->interval(), 500 * atShow);
         Items[during - 1]->trigger();
-        QCOMPARE(Window->ShowInterval, 500 * during);
+        QCOMPARE(Window->Game.ShowInterval, 500 * during);
         QVERIFY(Tick(*Window));
         QCOMPARE(Window->tiShow->interval(), 500 * atShow);
         QVERIFY(Window->tiShow->isActive());

@@ -27,9 +27,9 @@ struct Snapshot {
     QString ActualMove;
 
     explicit Snapshot(const TfKavelin &Window)
-        : Shown(BoardShown(Window)), Board(Window.Board), StartBoard(Window.StartBoard),
-          Moves(Window.Moves), EmptyRow(Window.EmptyRow), EmptyCol(Window.EmptyCol),
-          MoveCounter(Window.MoveCounter), MaximumMoves(Window.laMoves->text()),
+        : Shown(BoardShown(Window)), Board(Window.Game.Board), StartBoard(Window.Game.StartBoard),
+          Moves(Window.Game.Moves), EmptyRow(Window.Game.EmptyRow), EmptyCol(Window.Game.EmptyCol),
+          MoveCounter(Window.Game.MoveCounter), MaximumMoves(Window.laMoves->text()),
           ActualMove(Window.laMove->text()) {}
 };
 
@@ -73,7 +73,7 @@ class TestGameStates : public QObject {
         // Part way through, so that halting has something to freeze.
         QVERIFY(Tick(*Window));
         if (State == "Stop, last step")
-            while (Window->MoveCounter > 0)
+            while (Window->Game.MoveCounter > 0)
                 QVERIFY(Tick(*Window));
         QCOMPARE(Window->btStart->text(), QString("Stop"));
     }
@@ -151,31 +151,31 @@ private slots:
         QCOMPARE(Window->tiShow->isActive(), next == "Stop");
         QCOMPARE(Caught.Dialog.Opened, effect == Effect::Verdict);
         if (state != "Start")
-            QCOMPARE(BoardShown(*Window), Window->Board);
+            QCOMPARE(BoardShown(*Window), Window->Game.Board);
         // The dealt board and its scramble change only with a deal.
         if (effect != Effect::Deal) {
-            QCOMPARE(Window->StartBoard, Before.StartBoard);
-            QVERIFY(Window->Moves == Before.Moves);
+            QCOMPARE(Window->Game.StartBoard, Before.StartBoard);
+            QVERIFY(Window->Game.Moves == Before.Moves);
             QCOMPARE(Window->laMoves->text(), Before.MaximumMoves);
         }
 
         switch (effect) {
         case Effect::Nothing:
             QCOMPARE(BoardShown(*Window), Before.Shown);
-            QCOMPARE(Window->Board, Before.Board);
-            QCOMPARE(Window->EmptyRow, Before.EmptyRow);
-            QCOMPARE(Window->EmptyCol, Before.EmptyCol);
-            QCOMPARE(Window->MoveCounter, Before.MoveCounter);
+            QCOMPARE(Window->Game.Board, Before.Board);
+            QCOMPARE(Window->Game.EmptyRow, Before.EmptyRow);
+            QCOMPARE(Window->Game.EmptyCol, Before.EmptyCol);
+            QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
             QCOMPARE(Window->laMove->text(), Before.ActualMove);
             break;
         case Effect::Deal:
             // Exactly one deal from the seed: a second one would have drawn on.
-            QCOMPARE(Window->StartBoard, Expected.Board);
-            QVERIFY(Window->Moves == Expected.Moves);
+            QCOMPARE(Window->Game.StartBoard, Expected.Board);
+            QVERIFY(Window->Game.Moves == Expected.Moves);
             QCOMPARE(BoardShown(*Window), Expected.Board);
-            QCOMPARE(Window->EmptyRow, 4);
-            QCOMPARE(Window->EmptyCol, 4);
-            QCOMPARE(Window->MoveCounter, 0);
+            QCOMPARE(Window->Game.EmptyRow, 4);
+            QCOMPARE(Window->Game.EmptyCol, 4);
+            QCOMPARE(Window->Game.MoveCounter, 0);
             QCOMPARE(Window->laMoves->text(), MaximumMovesOf(Expected.Moves));
             QCOMPARE(Window->laMove->text(), QString("Actual move:"));
             break;
@@ -184,9 +184,9 @@ private slots:
             std::int32_t Row = Before.EmptyRow, Col = Before.EmptyCol;
             SlideTile(Slid, Tile.Row, Tile.Col, Row, Col);
             QCOMPARE(BoardShown(*Window), Slid);
-            QCOMPARE(Window->EmptyRow, Tile.Row);
-            QCOMPARE(Window->EmptyCol, Tile.Col);
-            QCOMPARE(Window->MoveCounter, Before.MoveCounter + 1);
+            QCOMPARE(Window->Game.EmptyRow, Tile.Row);
+            QCOMPARE(Window->Game.EmptyCol, Tile.Col);
+            QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter + 1);
             QCOMPARE(Window->laMove->text(),
                      QStringLiteral("Actual move: %1").arg(Before.MoveCounter + 1));
             break;
@@ -195,24 +195,24 @@ private slots:
             VERIFY_GAME_DIALOG(Caught.Dialog, "Kavelin", Sorry);
             QCOMPARE(Caught.CaptionWhileOpen, QString("Done"));
             QCOMPARE(BoardShown(*Window), Before.Shown);
-            QCOMPARE(Window->MoveCounter, Before.MoveCounter);
+            QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
             QCOMPARE(Window->laMove->text(), Before.ActualMove);
             break;
         case Effect::StartShow:
             QCOMPARE(BoardShown(*Window), Before.StartBoard);
-            QCOMPARE(Window->EmptyRow, 4);
-            QCOMPARE(Window->EmptyCol, 4);
-            QCOMPARE(Window->MoveCounter, static_cast<std::int32_t>(Before.Moves.size()) - 1);
+            QCOMPARE(Window->Game.EmptyRow, 4);
+            QCOMPARE(Window->Game.EmptyCol, 4);
+            QCOMPARE(Window->Game.MoveCounter, static_cast<std::int32_t>(Before.Moves.size()) - 1);
             QCOMPARE(Window->laMove->text(), QString("Actual move:"));
-            QCOMPARE(Window->tiShow->interval(), Window->ShowInterval);
+            QCOMPARE(Window->tiShow->interval(), Window->Game.ShowInterval);
             break;
         case Effect::Step: {
             const std::int32_t K = Before.MoveCounter;
             const auto N = static_cast<std::int32_t>(Before.Moves.size());
             QCOMPARE(BoardShown(*Window), ScrambleAfter(Before.Moves, K));
-            QCOMPARE(Window->EmptyRow, Before.Moves[K].Row);
-            QCOMPARE(Window->EmptyCol, Before.Moves[K].Col);
-            QCOMPARE(Window->MoveCounter, K - 1);
+            QCOMPARE(Window->Game.EmptyRow, Before.Moves[K].Row);
+            QCOMPARE(Window->Game.EmptyCol, Before.Moves[K].Col);
+            QCOMPARE(Window->Game.MoveCounter, K - 1);
             QCOMPARE(Window->laMove->text(), QStringLiteral("Actual move: %1").arg(N - K));
             break;
         }
@@ -226,7 +226,7 @@ private slots:
         Click(Window->btStart);
         const Snapshot Before(*Window);
         Window->mOptionsLevel3->trigger();
-        QCOMPARE(Window->GameLevel, 1);
+        QCOMPARE(Window->Game.GameLevel, 1);
         QCOMPARE(BoardShown(*Window), Before.Shown);
         QCOMPARE(Window->laMoves->text(), Before.MaximumMoves);
         QCOMPARE(Window->btStart->text(), QString("Done"));
@@ -234,10 +234,10 @@ private slots:
         const KnownDeal Expected = DealFrom(EventSeed, 3);
         SeedRandom(EventSeed);
         Window->mGameNew->trigger();
-        QCOMPARE(Window->GameLevel, 3);
-        QVERIFY(Window->Moves == Expected.Moves);
+        QCOMPARE(Window->Game.GameLevel, 3);
+        QVERIFY(Window->Game.Moves == Expected.Moves);
         QCOMPARE(Window->laMoves->text(), MaximumMovesOf(Expected.Moves));
-        QVERIFY(Window->Moves.size() >= 40 && Window->Moves.size() <= 80);
+        QVERIFY(Window->Game.Moves.size() >= 40 && Window->Game.Moves.size() <= 80);
     }
 };
 

@@ -47,7 +47,7 @@ private slots:
         }
         SeedRandom(Seed);
         Click(Window->btStart);
-        const auto Steps = static_cast<std::int32_t>(Window->Moves.size());
+        const auto Steps = static_cast<std::int32_t>(Window->Game.Moves.size());
 
         if (play == Play::OrderedAfterManyMoves) {
             // Back and forth first: moves that count but change nothing.
@@ -56,7 +56,7 @@ private slots:
                 ClickTile(*Window, 4, 4);
             }
             PlayScrambleBack(*Window);
-            QCOMPARE(Window->MoveCounter, Steps + 20);
+            QCOMPARE(Window->Game.MoveCounter, Steps + 20);
             QCOMPARE(Window->laMove->text(), QStringLiteral("Actual move: %1").arg(Steps + 20));
             QCOMPARE(BoardShown(*Window), OrderedLayout());
         } else if (play == Play::FifteenInTheCorner) {

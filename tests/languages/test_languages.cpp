@@ -12,9 +12,7 @@
 
 #include "app/language.h"
 #include "widgets/designscale.h"
-#include "window/gamestate.h"
-#include "window/infotexts.h"
-#include "window/labeltexts.h"
+#include "game/texts.h"
 
 #include <QFontInfo>
 #include <QMenuBar>
@@ -98,7 +96,7 @@ bool IsFace(const QString &Family, const QString &Face) {
                 Family));
 }
 
-QStringList States() { return {StateStart(), StateDone(), StateShow(), StateStop()}; }
+QStringList States() { return {Translated(StateStart), Translated(StateDone), Translated(StateShow), Translated(StateStop)}; }
 
 // The room a push button leaves for its caption.
 QRect CaptionRoom(const QPushButton &Button) {
@@ -184,7 +182,7 @@ private slots:
         // Four captions, four states, and the form's caption is the first.
         const QStringList Four = States();
         QCOMPARE(QSet<QString>(Four.begin(), Four.end()).size(), 4);
-        QCOMPARE(Window->btStart->text(), StateStart());
+        QCOMPARE(Window->btStart->text(), Translated(StateStart));
         // No access letters on the menus or the button.
         QStringList Captions = States();
         for (const QAction *Action : Window->findChildren<QAction *>())
@@ -200,7 +198,7 @@ private slots:
         const QList<QList<int>> Ranges = {{10, 20}, {20, 40}, {40, 80}};
         for (int Level = 3; Level >= 1; --Level) {
             Levels[Level - 1]->trigger();
-            QCOMPARE(Window->SelectedLevel, Level);
+            QCOMPARE(Window->Game.SelectedLevel, Level);
             QCOMPARE(NumbersIn(Levels[Level - 1]->text()), Ranges[Level - 1]);
         }
         const QList<QAction *> Intervals = {Window->mOptionsInterval1, Window->mOptionsInterval2,
@@ -208,14 +206,14 @@ private slots:
                                             Window->mOptionsInterval5};
         for (int Item = 5; Item >= 1; --Item) {
             Intervals[Item - 1]->trigger();
-            QCOMPARE(Window->ShowInterval, 500 * Item);
-            QCOMPARE(Milliseconds(Intervals[Item - 1]->text()), Window->ShowInterval);
+            QCOMPARE(Window->Game.ShowInterval, 500 * Item);
+            QCOMPARE(Milliseconds(Intervals[Item - 1]->text()), Window->Game.ShowInterval);
         }
 
         // Deal and slide.
         Click(Window->btStart);
-        QCOMPARE(Window->btStart->text(), StateDone());
-        const auto Steps = static_cast<int>(Window->Moves.size());
+        QCOMPARE(Window->btStart->text(), Translated(StateDone));
+        const auto Steps = static_cast<int>(Window->Game.Moves.size());
         QVERIFY(Steps >= 10 && Steps <= 20);
         QCOMPARE(Window->laMoves->text(), T("Maximum moves: %1").arg(Steps));
         QCOMPARE(Window->laMove->text(), T("Actual move:"));
@@ -234,27 +232,27 @@ private slots:
         // Qt's own translation is in: its buttons are not English.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel") == "Cancel",
                  Chosen.isEmpty());
-        QCOMPARE(Window->btStart->text(), StateShow());
+        QCOMPARE(Window->btStart->text(), Translated(StateShow));
 
         // The demonstration, one step of it, and its halt.
         Click(Window->btStart);
-        QCOMPARE(Window->btStart->text(), StateStop());
+        QCOMPARE(Window->btStart->text(), Translated(StateStop));
         QVERIFY(Window->tiShow->isActive());
         QCOMPARE(Window->laMove->text(), T("Actual move:"));
         QVERIFY(Tick(*Window));
         QCOMPARE(Window->laMove->text(), T("Actual move: %1").arg(1));
         Click(Window->btStart);
-        QCOMPARE(Window->btStart->text(), StateShow());
+        QCOMPARE(Window->btStart->text(), Translated(StateShow));
         QVERIFY(!Window->tiShow->isActive());
 
         // Help quotes the captions as the player sees them.
         const SeenDialog Help = CatchDialog([&] { Window->mHelpHelp->trigger(); });
         // Untranslated, the text is the English one that the menu tests spell out.
         VERIFY_GAME_DIALOG(Help, T("\"Kavelin\" Help"),
-                           Chosen.isEmpty() ? HelpText()
+                           Chosen.isEmpty() ? Translated(HelpText)
                                             : T.WithSourceStarting("The aim of the game"));
         for (const QString &Quoted :
-             {StateDone(), StateShow(), Window->mGameNew->text(), Window->mGame->title()})
+             {Translated(StateDone), Translated(StateShow), Window->mGameNew->text(), Window->mGame->title()})
             QVERIFY2(Help.Text.contains(Quoted), qPrintable(Quoted));
         const SeenDialog About = CatchDialog([&] { Window->mHelpAbout->trigger(); });
         VERIFY_GAME_DIALOG(
@@ -295,8 +293,8 @@ private slots:
         const int Edge = qRound(415 * DesignScale(Window->screen()));
         const QList<std::pair<QString, QString>> Labels = {
             {Window->laMoves->text(), Window->laMove->text()},
-            {MaximumMovesCaption(80), ActualMoveCaption()},
-            {MaximumMovesCaption(80), ActualMoveCaption(999999)}};
+            {Translated(MaximumMovesCaption).arg(80), Translated(ActualMoveCaption)},
+            {Translated(MaximumMovesCaption).arg(80), Translated(ActualMoveCount).arg(999999)}};
         for (const auto &[Moves, Move] : Labels) {
             Window->laMoves->setText(Moves);
             Window->laMove->setText(Move);

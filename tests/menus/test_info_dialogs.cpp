@@ -3,7 +3,7 @@
 
 #include "menuwindow.h"
 
-#include "window/infotexts.h"
+#include "game/texts.h"
 
 #include <QSignalSpy>
 
@@ -21,7 +21,7 @@ const QString AboutFirstLine =
     QStringLiteral("Game: Move the tiles until the numbers form a sequence from 1 to 15.");
 
 // The About text's last line: what follows the first line and the empty one.
-QString AboutLastLine() { return AboutText().section(QStringLiteral("\r\n\r\n"), 1); }
+QString AboutLastLine() { return TranslatedAboutText().section(QStringLiteral("\r\n\r\n"), 1); }
 
 } // namespace
 
@@ -31,17 +31,17 @@ class TestInfoDialogs : public QObject {
     Q_OBJECT
 private slots:
     void helpTextIsOneParagraph() {
-        QCOMPARE(HelpTitle(), QString("\"Kavelin\" Help"));
-        QCOMPARE(HelpText(), Help);
-        QCOMPARE(HelpText().size(), 512);
-        QVERIFY(!HelpText().contains('\r'));
-        QVERIFY(!HelpText().contains('\n'));
-        QVERIFY(HelpText().endsWith("Enjoy!"));
+        QCOMPARE(Translated(HelpTitle), QString("\"Kavelin\" Help"));
+        QCOMPARE(Translated(HelpText), Help);
+        QCOMPARE(Translated(HelpText).size(), 512);
+        QVERIFY(!Translated(HelpText).contains('\r'));
+        QVERIFY(!Translated(HelpText).contains('\n'));
+        QVERIFY(Translated(HelpText).endsWith("Enjoy!"));
     }
 
     void aboutTextHasThreeLines() {
-        QCOMPARE(AboutTitle(), QString("About \"Kavelin\""));
-        const QString Text = AboutText();
+        QCOMPARE(Translated(AboutTitle), QString("About \"Kavelin\""));
+        const QString Text = TranslatedAboutText();
         QVERIFY(Text.startsWith(AboutFirstLine + "\r\n\r\n"));
         // Exactly the two breaks after the first line, each CR LF, and none at the end.
         QCOMPARE(Text.count("\r\n"), 2);

@@ -99,8 +99,8 @@ private slots:
             QCOMPARE(Marked(*Window, LevelItems).size(), 1);
             QCOMPARE(Marked(*Window, IntervalItems).size(), 1);
         }
-        QCOMPARE(Window->SelectedLevel, Level);
-        QCOMPARE(Window->ShowInterval, Interval);
+        QCOMPARE(Window->Game.SelectedLevel, Level);
+        QCOMPARE(Window->Game.ShowInterval, Interval);
         QCOMPARE(Marked(*Window, LevelItems), QStringList{LevelMark});
         QCOMPARE(Marked(*Window, IntervalItems), QStringList{IntervalMark});
         // No deal, no timer: the window still shows the board of the form.
@@ -127,8 +127,8 @@ private slots:
             Choose(*Window, Choice);
             COMPARE_GAME_VIEWS(ViewOf(*Window), Before);
         }
-        QCOMPARE(Window->SelectedLevel, 2);
-        QCOMPARE(Window->ShowInterval, 2000);
+        QCOMPARE(Window->Game.SelectedLevel, 2);
+        QCOMPARE(Window->Game.ShowInterval, 2000);
     }
 
     void levelAppliesAtTheNextDeal_data() {
@@ -171,7 +171,7 @@ private slots:
         BringInto(*Window, State);
         const GameView InPlay = ViewOf(*Window);
         Choose(*Window, Chosen);
-        QCOMPARE(Window->SelectedLevel, Level);
+        QCOMPARE(Window->Game.SelectedLevel, Level);
         COMPARE_GAME_VIEWS(ViewOf(*Window), InPlay);
 
         // Neighbouring ranges share their bounds, so one deal could pass by
@@ -180,8 +180,8 @@ private slots:
             Deal(*Window);
             QCOMPARE(Window->btStart->text(), QString("Done"));
             QVERIFY(!Window->tiShow->isActive());
-            QCOMPARE(Window->GameLevel, Level);
-            const auto Steps = static_cast<int>(Window->Moves.size());
+            QCOMPARE(Window->Game.GameLevel, Level);
+            const auto Steps = static_cast<int>(Window->Game.Moves.size());
             QVERIFY2(Steps >= Fewest && Steps <= Most, qPrintable(QString::number(Steps)));
             QCOMPARE(Window->laMoves->text(), "Maximum moves: " + QString::number(Steps));
         }
@@ -223,11 +223,11 @@ private slots:
 
         const GameView Running = ViewOf(*Window);
         Choose(*Window, Chosen);
-        QCOMPARE(Window->ShowInterval, ChosenMs);
+        QCOMPARE(Window->Game.ShowInterval, ChosenMs);
         COMPARE_GAME_VIEWS(ViewOf(*Window), Running);
 
         if (RunsOut) {
-            const auto Steps = Window->Moves.size();
+            const auto Steps = Window->Game.Moves.size();
             for (std::size_t Tick = 0; Tick < Steps && Window->tiShow->isActive(); ++Tick)
                 Window->tiShowTimer();
             QVERIFY(IsOrdered(BoardShown(*Window)));

@@ -1,6 +1,6 @@
 #include "stormchecks.h"
 
-#include "window/gamestate.h"
+#include "game/texts.h"
 
 namespace {
 
@@ -19,9 +19,9 @@ template <std::size_t N> int OnlyMark(const std::array<bool, N> &Marks) {
 
 QString Invariants(const GameSnapshot &Game, bool Dealt) {
     const QString &C = Game.Caption;
-    if (C != StateStart() && C != StateDone() && C != StateShow() && C != StateStop())
+    if (C != Translated(StateStart) && C != Translated(StateDone) && C != Translated(StateShow) && C != Translated(StateStop))
         return QStringLiteral("the caption reads \"%1\"").arg(C);
-    if (Game.TimerOn != (C == StateStop()))
+    if (Game.TimerOn != (C == Translated(StateStop)))
         return QStringLiteral("the timer is %1 under \"%2\"").arg(Game.TimerOn ? "on" : "off", C);
 
     const int Level = OnlyMark(Game.LevelMarks);
@@ -37,7 +37,7 @@ QString Invariants(const GameSnapshot &Game, bool Dealt) {
 
     GameSnapshot Shown = Game;
     if (!Dealt) {
-        if (C != StateStart())
+        if (C != Translated(StateStart))
             return QStringLiteral("\"%1\" before the first deal").arg(C);
         ShowOnTiles(OrderedLayout(), Shown);
         if (Shown.TileTexts != Game.TileTexts || Shown.TileColours != Game.TileColours)
@@ -78,7 +78,7 @@ QString Invariants(const GameSnapshot &Game, bool Dealt) {
             .arg(Game.MovesLabel)
             .arg(Game.GameLevel)
             .arg(N);
-    if (C == StateStop() && (Game.MoveCounter < 0 || Game.MoveCounter >= N))
+    if (C == Translated(StateStop) && (Game.MoveCounter < 0 || Game.MoveCounter >= N))
         return QStringLiteral("a running demonstration has MoveCounter %1 of %2 steps")
             .arg(Game.MoveCounter)
             .arg(N);

@@ -19,8 +19,7 @@
 #include "stormpointer.h"
 #include "windowfixture.h"
 
-#include "window/gamestate.h"
-#include "window/infotexts.h"
+#include "game/texts.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
@@ -223,10 +222,10 @@ private:
             break;
         case Kind::ButtonClick:
         case Kind::ButtonKey:
-            if (Before.Caption == StateStart()) {
+            if (Before.Caption == Translated(StateStart)) {
                 if (QString Fault = Deal(Before, After, Expected); !Fault.isEmpty())
                     return Fault;
-            } else if (Before.Caption == StateDone()) {
+            } else if (Before.Caption == Translated(StateDone)) {
                 Dialogs = 1;
                 Title = QStringLiteral("Kavelin");
                 GameSnapshot Ordered = Before;
@@ -234,8 +233,8 @@ private:
                 const bool Correct = Before.TileTexts == Ordered.TileTexts;
                 Text = Correct ? Congratulations : Sorry;
                 ++(Correct ? Right : Wrong);
-                Expected.Caption = StateShow();
-            } else if (Before.Caption == StateShow()) {
+                Expected.Caption = Translated(StateShow);
+            } else if (Before.Caption == Translated(StateShow)) {
                 Expected.Board = Before.StartBoard;
                 ShowOnTiles(Expected.Board, Expected);
                 Expected.MoveLabel = QStringLiteral("Actual move:");
@@ -244,12 +243,12 @@ private:
                 Expected.MoveCounter = static_cast<std::int32_t>(Before.Moves.size()) - 1;
                 Expected.TimerInterval = Before.ShowInterval;
                 Expected.TimerOn = true;
-                Expected.Caption = StateStop();
+                Expected.Caption = Translated(StateStop);
                 Ticks = 0;
                 ++Started;
             } else {
                 Expected.TimerOn = false;
-                Expected.Caption = StateShow();
+                Expected.Caption = Translated(StateShow);
                 ++Halted;
             }
             break;
@@ -271,13 +270,13 @@ private:
             break;
         case Kind::Help:
             Dialogs = 1;
-            Title = HelpTitle();
-            Text = Plain(HelpText());
+            Title = Translated(HelpTitle);
+            Text = Plain(Translated(HelpText));
             break;
         case Kind::About:
             Dialogs = 1;
-            Title = AboutTitle();
-            Text = Plain(AboutText());
+            Title = Translated(AboutTitle);
+            Text = Plain(TranslatedAboutText());
             break;
         case Kind::Solve:
             break;
@@ -306,7 +305,7 @@ private:
     // A left click whose press and release both reached the tile at Tile,
     // or that reached no tile.
     void ClickAt(GameSnapshot &Expected, std::optional<Cell> Tile) {
-        if (!Tile || Expected.Caption != StateDone() ||
+        if (!Tile || Expected.Caption != Translated(StateDone) ||
             !Neighbours(*Tile, Expected.EmptyRow, Expected.EmptyCol)) {
             ++IdleClicks;
             return;
@@ -342,7 +341,7 @@ private:
         if (Expected.MoveCounter >= 0)
             return QString();
         Expected.TimerOn = false;
-        Expected.Caption = StateShow();
+        Expected.Caption = Translated(StateShow);
         ++Finished;
         if (Ticks != N)
             return QStringLiteral("the demonstration ended after %1 ticks, not %2")
@@ -397,7 +396,7 @@ private:
         Expected.MoveCounter = 0;
         Expected.MovesLabel = QStringLiteral("Maximum moves: %1").arg(N);
         Expected.MoveLabel = QStringLiteral("Actual move:");
-        Expected.Caption = StateDone();
+        Expected.Caption = Translated(StateDone);
         return QString();
     }
 

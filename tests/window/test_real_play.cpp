@@ -6,8 +6,7 @@
 #include "windowpicture.h"
 #include "xsession.h"
 
-#include "window/gamestate.h"
-#include "window/labeltexts.h"
+#include "game/texts.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -26,7 +25,7 @@ QFont LabelFont() {
     return Font;
 }
 
-QStringList States() { return {StateStart(), StateDone(), StateShow(), StateStop()}; }
+QStringList States() { return {Translated(StateStart), Translated(StateDone), Translated(StateShow), Translated(StateStop)}; }
 
 // Splits sorted columns at their widest gap: the two labels' inks.
 std::pair<QList<int>, QList<int>> SplitAtWidestGap(const QList<int> &Columns) {
@@ -274,21 +273,21 @@ private slots:
                      qPrintable(Seen));
         };
 
-        CheckLabels(QCoreApplication::translate("TfKavelin", "Maximum moves:"), ActualMoveCaption(),
+        CheckLabels(QCoreApplication::translate("TfKavelin", "Maximum moves:"), Translated(ActualMoveCaption),
                     QStringLiteral("start-up"));
-        CheckButton(StateStart());
+        CheckButton(Translated(StateStart));
         if (QTest::currentTestFailed())
             return;
 
         QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Start
-        CheckButton(StateDone());
+        CheckButton(Translated(StateDone));
         for (int Move = 0; Move < 6; ++Move) {
             QVERIFY(X.Click(Game.Window, At.At(265, 462)));
             QVERIFY(X.Click(Game.Window, At.At(365, 462)));
         }
         // Every deal of the first level has a two-digit length, and digits are
         // all of one width.
-        CheckLabels(MaximumMovesCaption(10), ActualMoveCaption(12), QStringLiteral("played"));
+        CheckLabels(Translated(MaximumMovesCaption).arg(10), Translated(ActualMoveCount).arg(12), QStringLiteral("played"));
         if (QTest::currentTestFailed())
             return;
 
@@ -299,11 +298,11 @@ private slots:
         QVERIFY(!X.Run(QStringLiteral("xdotool"),
                        {"windowfocus", "--sync", Verdict, "key", "Return", "getmouselocation"})
                      .isEmpty());
-        CheckButton(StateShow());
+        CheckButton(Translated(StateShow));
         QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Show: at least ten steps of 500 ms
-        CheckButton(StateStop());
+        CheckButton(Translated(StateStop));
         QVERIFY(X.Click(Game.Window, At.At(368, 544))); // Stop
-        CheckButton(StateShow());
+        CheckButton(Translated(StateShow));
     }
 
     // Under a dark scheme the window's text is light, but the numbers on the

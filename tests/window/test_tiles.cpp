@@ -24,7 +24,7 @@ class TestTiles : public QObject {
 private slots:
     void knownDeal() {
         auto Window = WindowWithKnownDeal();
-        QCOMPARE(Window->Board, Dealt);
+        QCOMPARE(Window->Game.Board, Dealt);
         QCOMPARE(BoardShown(*Window), Dealt);
         QCOMPARE(Window->btStart->text(), QString("Done"));
     }
@@ -79,10 +79,10 @@ private slots:
         Window->btStart->setText(caption);
         for (const QPoint &Cell : clicks)
             ClickTile(*Window, Cell.x(), Cell.y());
-        QCOMPARE(Window->Board, board);
+        QCOMPARE(Window->Game.Board, board);
         QCOMPARE(BoardShown(*Window), board);
-        QCOMPARE(QPoint(Window->EmptyRow, Window->EmptyCol), freeCell);
-        QCOMPARE(Window->MoveCounter, counter);
+        QCOMPARE(QPoint(Window->Game.EmptyRow, Window->Game.EmptyCol), freeCell);
+        QCOMPARE(Window->Game.MoveCounter, counter);
         QCOMPARE(Window->laMove->text(), label);
         QCOMPARE(Window->btStart->text(), caption);
     }
@@ -93,8 +93,8 @@ private slots:
         for (int Row = 1; Row <= 4; ++Row)
             for (int Col = 1; Col <= 4; ++Col)
                 ClickTile(*Window, Row, Col);
-        QCOMPARE(Window->Board, TBoard{});
-        QCOMPARE(Window->MoveCounter, 0);
+        QCOMPARE(Window->Game.Board, TBoard{});
+        QCOMPARE(Window->Game.MoveCounter, 0);
         QCOMPARE(Window->laMove->text(), QString("Actual move:"));
         QCOMPARE(Window->btStart->text(), QString("Start"));
         QCOMPARE(BoardShown(*Window), OrderedLayout());
@@ -120,8 +120,8 @@ private slots:
         auto Window = WindowWithKnownDeal();
         QCOMPARE(Window->shGrid34->size(), QSize(80, 80));
         Click(Window->shGrid34, where);
-        QCOMPARE(Window->MoveCounter, moves ? 1 : 0);
-        QCOMPARE(Window->Board[3][4], moves ? EmptyCell : 12);
+        QCOMPARE(Window->Game.MoveCounter, moves ? 1 : 0);
+        QCOMPARE(Window->Game.Board[3][4], moves ? EmptyCell : 12);
     }
 };
 

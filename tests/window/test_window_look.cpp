@@ -54,15 +54,15 @@ private slots:
         QCOMPARE(TileCaptions(*Window), OrderedCaptions());
         QCOMPARE(TileColours(*Window), OrderedColours());
         // The form draws the board; the game's board is still empty.
-        QCOMPARE(Window->Board, TBoard{});
-        QCOMPARE(Window->StartBoard, TBoard{});
-        QVERIFY(Window->Moves.empty());
-        QCOMPARE(Window->SelectedLevel, 1);
-        QCOMPARE(Window->ShowInterval, 500);
-        QCOMPARE(Window->GameLevel, 0);
-        QCOMPARE(Window->EmptyRow, 0);
-        QCOMPARE(Window->EmptyCol, 0);
-        QCOMPARE(Window->MoveCounter, 0);
+        QCOMPARE(Window->Game.Board, TBoard{});
+        QCOMPARE(Window->Game.StartBoard, TBoard{});
+        QVERIFY(Window->Game.Moves.empty());
+        QCOMPARE(Window->Game.SelectedLevel, 1);
+        QCOMPARE(Window->Game.ShowInterval, 500);
+        QCOMPARE(Window->Game.GameLevel, 0);
+        QCOMPARE(Window->Game.EmptyRow, 0);
+        QCOMPARE(Window->Game.EmptyCol, 0);
+        QCOMPARE(Window->Game.MoveCounter, 0);
         QVERIFY(!Window->tiShow->isActive());
         QCOMPARE(Window->tiShow->timerType(), Qt::PreciseTimer);
         // Every tile's widgets are in their grid cell.
@@ -138,13 +138,13 @@ private slots:
         auto Window = ShownWindow();
         // Paint something else first, so that every cell has to change.
         ShowBoard(BoardOf({-2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2}),
-                  Window->Shapes, Window->Texts);
+                  Window->Game.Shapes, Window->Game.Texts);
         QCOMPARE(TileCaptions(*Window), QStringList(16, "-2"));
-        ShowBoard(board, Window->Shapes, Window->Texts);
+        ShowBoard(board, Window->Game.Shapes, Window->Game.Texts);
         QCOMPARE(TileCaptions(*Window), captions);
         QCOMPARE(TileColours(*Window), colours);
         QCOMPARE(Window->laMove->text(), QString("Actual move:"));
-        QCOMPARE(Window->Board, TBoard{}); // only the view changes
+        QCOMPARE(Window->Game.Board, TBoard{}); // only the view changes
     }
 
     // The tiles tile the board without gaps and each text lies inside its

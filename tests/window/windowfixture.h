@@ -116,7 +116,7 @@ inline SeenDialog CatchDialog(const std::function<void()> &Action, CloseBy How =
     } while (false)
 
 // The board the tiles show, as the player sees it.
-inline TBoard BoardShown(const TfKavelin &Window) { return BoardOnView(Window.Texts); }
+inline TBoard BoardShown(const TfKavelin &Window) { return BoardOnView(Window.Game.Texts); }
 
 // The fill colour of every tile, row by row.
 inline QList<QColor> TileColours(const TfKavelin &Window) {

@@ -1,0 +1,39 @@
+// The player's moves: a click on a tile slides it into the free cell.
+
+#include "game/kavelingame.h"
+#include "game/texts.h"
+
+void MoveTile(std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow, std::int32_t &EmptyCol,
+              std::int32_t &MoveCounter, TBoard &Board, const TShapes &Shapes,
+              const TTexts &Texts) {
+    if (fKavelin->btStart.Caption() != fKavelin->Form.Translate(StateDone))
+        return;
+    if (!IsNeighbour(Row, Col, EmptyRow, EmptyCol))
+        return;
+    SlideTile(Board, Row, Col, EmptyRow, EmptyCol);
+    ShowBoard(Board, Shapes, Texts);
+    ++MoveCounter;
+    fKavelin->laMove.SetCaption(WithNumber(fKavelin->Form.Translate(ActualMoveCount), MoveCounter));
+}
+
+void TKavelinGame::TileClick(std::int32_t Row, std::int32_t Col) {
+    if (!Blocked())
+        MoveTile(Row, Col, EmptyRow, EmptyCol, MoveCounter, Board, Shapes, Texts);
+}
+
+void TKavelinGame::stGrid11Click() { TileClick(1, 1); }
+void TKavelinGame::stGrid12Click() { TileClick(1, 2); }
+void TKavelinGame::stGrid13Click() { TileClick(1, 3); }
+void TKavelinGame::stGrid14Click() { TileClick(1, 4); }
+void TKavelinGame::stGrid21Click() { TileClick(2, 1); }
+void TKavelinGame::stGrid22Click() { TileClick(2, 2); }
+void TKavelinGame::stGrid23Click() { TileClick(2, 3); }
+void TKavelinGame::stGrid24Click() { TileClick(2, 4); }
+void TKavelinGame::stGrid31Click() { TileClick(3, 1); }
+void TKavelinGame::stGrid32Click() { TileClick(3, 2); }
+void TKavelinGame::stGrid33Click() { TileClick(3, 3); }
+void TKavelinGame::stGrid34Click() { TileClick(3, 4); }
+void TKavelinGame::stGrid41Click() { TileClick(4, 1); }
+void TKavelinGame::stGrid42Click() { TileClick(4, 2); }
+void TKavelinGame::stGrid43Click() { TileClick(4, 3); }
+void TKavelinGame::stGrid44Click() { TileClick(4, 4); }

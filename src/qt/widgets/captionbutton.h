@@ -1,0 +1,31 @@
+// A push button whose new caption a screen reader speaks while the button has
+// the focus: the player who pressed it hears what it has become.
+#pragma once
+
+#include "game/form.h"
+#include "widgets/utf16.h"
+
+#include <QPushButton>
+
+class CaptionButton : public QPushButton, public IButton {
+    Q_OBJECT
+public:
+    explicit CaptionButton(QWidget *parent = nullptr);
+
+    // Hides QAbstractButton::setText so that every caption written through
+    // this class is told; the form and the game only ever write it this way.
+    void setText(const QString &text);
+
+    std::u16string Caption() const override { return ToUtf16(text()); }
+    void SetCaption(std::u16string_view Caption) override;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // Set from the focus coming in until control is back in the event loop:
+    // a screen reader reads the button whole as the focus comes to it, so a
+    // caption written meanwhile (as a closing dialog hands the focus back) is
+    // heard already.
+    bool FocusJustCame = false;
+};
