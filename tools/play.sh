@@ -7,4 +7,4 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${BUILD_PACKAGES[@]}"
 configure "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
 build "$ROOT/build/release" --target kavelin
-exec "$ROOT/build/release/src/app/kavelin"
+exec "$ROOT/build/release/src/qt/app/kavelin"

@@ -4,7 +4,7 @@
 #
 #   bash bench/startup/bench_startup.sh [kavelin-binary] [bare-binary] [runs, default 10]
 #
-# Defaults: build/release/src/app/kavelin and build/release/bench/startup/bench_bare_window.
+# Defaults: build/release/src/qt/app/kavelin and build/release/bench/startup/bench_bare_window.
 # The probe bench_startup_probe is taken from beside the bare binary (or from $PROBE); it is
 # built with the project when libxcb1-dev and libxcb-damage0-dev are installed. Needs Xvfb.
 # Build first, e.g.:
@@ -20,7 +20,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-KAVELIN="${1:-$ROOT/build/release/src/app/kavelin}"
+KAVELIN="${1:-$ROOT/build/release/src/qt/app/kavelin}"
 BARE="${2:-$ROOT/build/release/bench/startup/bench_bare_window}"
 RUNS="${3:-10}"
 PROBE="${PROBE:-$(dirname "$BARE")/bench_startup_probe}"

@@ -1,6 +1,6 @@
 #include "stormchecks.h"
 
-#include "game/texts.h"
+#include "window/translated.h"
 
 namespace {
 

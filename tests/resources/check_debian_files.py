@@ -42,7 +42,7 @@ def check_copyright(copyright_file, licence, source_root):
     check(parsed.header.known_format(), f"unknown Format {parsed.header.format}")
 
     holder, terms = licence_terms(licence)
-    for name in ("LICENSE", "src/app/main.cpp", "resources/kavelin.svg", "docs/kavelin.6"):
+    for name in ("LICENSE", "src/qt/app/main.cpp", "resources/kavelin.svg", "docs/kavelin.6"):
         check(os.path.exists(os.path.join(source_root, name)), f"{name} went away")
         paragraph = parsed.find_files_paragraph(name)
         check(paragraph is not None, f"no Files paragraph covers {name}")

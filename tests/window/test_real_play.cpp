@@ -6,7 +6,7 @@
 #include "windowpicture.h"
 #include "xsession.h"
 
-#include "game/texts.h"
+#include "window/translated.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

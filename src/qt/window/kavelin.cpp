@@ -1,11 +1,8 @@
 #include "window/kavelin.h"
 
-#include "game/texts.h"
 #include "widgets/designscale.h"
 #include "widgets/messagedialog.h"
 #include "widgets/nomaximise.h"
-
-#include <QCoreApplication>
 
 #include <stdexcept>
 
@@ -65,14 +62,6 @@ void TfKavelin::Close() { close(); }
 std::u16string TfKavelin::Translate(const TText &Text) const { return ToUtf16(Translated(Text)); }
 
 std::uint32_t TfKavelin::TickCount() const { return MillisecondTicks(); }
-
-QString Translated(const TText &Text) {
-    return QCoreApplication::translate(Text.Context, Text.Source, Text.Disambiguation);
-}
-
-QString TranslatedAboutText() {
-    return ToQString(AboutText([](const TText &Text) { return ToUtf16(Translated(Text)); }));
-}
 
 void TfKavelin::FormCreate() { Game.FormCreate(); }
 void TfKavelin::mGameNewClick() { Game.mGameNewClick(); }

@@ -7,6 +7,7 @@
 #include "ui_kavelin.h"
 #include "widgets/menuitem.h"
 #include "widgets/timer.h"
+#include "window/translated.h"
 
 #include <QMainWindow>
 
@@ -80,8 +81,3 @@ private:
     std::u16string Translate(const TText &Text) const override;
     std::uint32_t TickCount() const override;
 };
-
-// A text of the game in the player's language, as Qt translates it.
-QString Translated(const TText &Text);
-// The about text in the player's language.
-QString TranslatedAboutText();
