@@ -24,6 +24,46 @@ void Press(TfKavelin &Window, TMoveStep Cell) {
     Tile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// The press action of a menu item, found as a screen reader finds it: by
+// its name, under the menu bar.
+QAccessibleInterface *MenuItemNamed(QAccessibleInterface *Parent, const QString &Name) {
+    for (int Child = 0; Child < Parent->childCount(); ++Child) {
+        QAccessibleInterface *Item = Parent->child(Child);
+        if (!Item)
+            continue;
+        if (Item->text(QAccessible::Name) == Name && Item->role() == QAccessible::MenuItem &&
+            Item->childCount() == 0)
+            return Item;
+        if (QAccessibleInterface *Found = MenuItemNamed(Item, Name))
+            return Found;
+    }
+    return nullptr;
+}
+
+void PressMenuItem(TfKavelin &Window, const QString &ObjectName) {
+    auto *Action = Window.findChild<QAction *>(ObjectName);
+    QVERIFY(Action);
+    QAccessibleInterface *Item = MenuItemNamed(InterfaceOf(Window.menuBar()), Action->text());
+    QVERIFY2(Item && Item->actionInterface(), qPrintable(Action->text()));
+    Item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void PressButton(TfKavelin &Window) {
+    QAccessibleInterface *Button = InterfaceOf(Window.btStart);
+    QVERIFY(Button && Button->actionInterface());
+    Button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The names of the menu items that carry a check mark.
+QStringList CheckedItems(const TfKavelin &Window) {
+    QStringList Names;
+    for (const QAction *Action : Window.findChildren<QAction *>())
+        if (Action->isChecked())
+            Names << Action->objectName();
+    Names.sort();
+    return Names;
+}
+
 // Everything a click may change, and what the tiles read.
 struct Outcome {
     TBoard Shown;
@@ -225,29 +265,66 @@ private slots:
         QCOMPARE(AfterPress.Names, NamesOf(AfterClick.Shown));
     }
 
-    // While the verdict is up the mouse cannot reach the board, so neither
-    // can a press: the verdict must not judge one board and leave another.
+    // While the verdict is up the mouse cannot reach the window, so neither
+    // can a press: the verdict must not judge one board and leave another,
+    // and nothing may run behind it.
+    void noPressWhileTheVerdictIsOpen_data() {
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("a tile next to the free cell") << "tile";
+        QTest::newRow("Game > New") << "mGameNew";
+        QTest::newRow("Game > Exit") << "mGameExit";
+        QTest::newRow("Options > Maximum moves > 40 - 80") << "mOptionsLevel3";
+        QTest::newRow("Options > Show interval > 2,0 s") << "mOptionsInterval4";
+        QTest::newRow("Help > About") << "mHelpAbout";
+        QTest::newRow("the push button") << "btStart";
+    }
+
     void noPressWhileTheVerdictIsOpen() {
+        QFETCH(QString, pressed);
         const auto Window = WindowIn("Done");
         const TMoveStep Tile = NeighbourOfFreeCell(*Window);
         const Outcome Before(*Window);
+        const TMoves Moves = Window->Game.Moves;
+        const QStringList Marks = CheckedItems(*Window);
         bool PressedWhileOpen = false;
+        int DialogsOpened = 0;
         QTimer Poll;
         Poll.setInterval(0);
         connect(&Poll, &QTimer::timeout, [&] {
             auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!Box || !Box->isVisible())
                 return;
+            ++DialogsOpened;
+            if (PressedWhileOpen) {
+                // A second dialog came up behind the verdict: close it too.
+                Box->button(QMessageBox::Ok)->click();
+                return;
+            }
             Poll.stop();
-            Press(*Window, Tile);
+            if (pressed == "tile")
+                Press(*Window, Tile);
+            else if (pressed == "btStart")
+                PressButton(*Window);
+            else
+                PressMenuItem(*Window, pressed);
             PressedWhileOpen = true;
+            Poll.start();
             Box->button(QMessageBox::Ok)->click();
         });
         Poll.start();
         Click(Window->btStart);
+        Poll.stop();
         QVERIFY(PressedWhileOpen);
+        QCOMPARE(DialogsOpened, 1);
+        QVERIFY(Window->isVisible());
+        QCOMPARE(Window->btStart->text(), QString("Show"));
         QCOMPARE(BoardShown(*Window), Before.Shown);
         QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
+        QVERIFY(Window->Game.Moves == Moves);
+        QCOMPARE(Window->Game.SelectedLevel, 1);
+        QCOMPARE(Window->Game.ShowInterval, 2500);
+        QCOMPARE(CheckedItems(*Window), Marks);
+        QVERIFY(!Window->tiShow->isActive());
     }
 };
 

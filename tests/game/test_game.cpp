@@ -1,0 +1,292 @@
+// The game on a form of plain data, without any toolkit: the four states and
+// what each event does in them, the guard of the tile move, the verdict read
+// from what the tiles show, the end of a demonstration, and no handler behind
+// an open dialog.
+
+#include "fakeform.h"
+
+#include "game/kavelingame.h"
+#include "game/texts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+enum class State { Start, Done, Show, Stop };
+enum class Event { Button, New, Tile, Tick };
+
+struct Game {
+    explicit Game(std::u16string Mark = {}) : Form(std::move(Mark)), Handlers(Form) {
+        Form.Items["mGameNew"].OnClick = [this] { Handlers.mGameNewClick(); };
+        Handlers.FormCreate();
+    }
+
+    FakeForm Form;
+    TKavelinGame Handlers;
+
+    std::u16string Caption() { return Form.Text("btStart").Text; }
+    std::u16string Shown(const TText &Text) { return Form.Translate(Text); }
+    bool Is(const TText &State) { return Caption() == Shown(State); }
+
+    void Into(State Wanted) {
+        if (Wanted >= State::Done)
+            Handlers.btStartClick();
+        if (Wanted >= State::Show)
+            Handlers.btStartClick();
+        if (Wanted >= State::Stop)
+            Handlers.btStartClick();
+    }
+
+    void Raise(Event What) {
+        switch (What) {
+        case Event::Button:
+            return Handlers.btStartClick();
+        case Event::New:
+            return Handlers.mGameNewClick();
+        case Event::Tile:
+            return Handlers.stGrid34Click();
+        case Event::Tick:
+            return Handlers.tiShowTimer();
+        }
+    }
+};
+
+const TText &CaptionOf(State Which) {
+    static const TText *const Captions[] = {&StateStart, &StateDone, &StateShow, &StateStop};
+    return *Captions[static_cast<int>(Which)];
+}
+
+struct Transition {
+    State From;
+    Event What;
+    State To;
+    bool Deals;
+    bool Judges;
+};
+
+class StateTable : public testing::TestWithParam<std::tuple<Transition, std::u16string>> {};
+
+TEST_P(StateTable, EachEventLeadsWhereTheCaptionSays) {
+    const auto &[Row, Mark] = GetParam();
+    Game G(Mark);
+    G.Into(Row.From);
+    ASSERT_TRUE(G.Is(CaptionOf(Row.From)));
+    const TMoves Before = G.Handlers.Moves;
+    const std::size_t Dialogs = G.Form.Messages.size();
+
+    G.Raise(Row.What);
+
+    EXPECT_TRUE(G.Is(CaptionOf(Row.To)));
+    // The timer runs exactly while the caption reads "Stop".
+    EXPECT_EQ(G.Form.tiShow.On, Row.To == State::Stop);
+    EXPECT_EQ(G.Handlers.Moves != Before, Row.Deals);
+    EXPECT_EQ(G.Form.Messages.size() - Dialogs, Row.Judges ? 1u : 0u);
+    if (Row.Deals) {
+        EXPECT_EQ(G.Form.Text("laMove").Text, G.Shown(ActualMoveCaption));
+        EXPECT_EQ(G.Form.Text("laMoves").Text,
+                  WithNumber(G.Shown(MaximumMovesCaption), std::ssize(G.Handlers.Moves)));
+        EXPECT_EQ(BoardOnView(G.Handlers.Texts), G.Handlers.StartBoard);
+    }
+}
+
+const Transition Transitions[] = {
+    {State::Start, Event::Button, State::Done, true, false},
+    {State::Start, Event::New, State::Done, true, false},
+    {State::Start, Event::Tile, State::Start, false, false},
+    {State::Done, Event::Button, State::Show, false, true},
+    {State::Done, Event::New, State::Done, true, false},
+    {State::Done, Event::Tick, State::Done, false, false},
+    {State::Show, Event::Button, State::Stop, false, false},
+    {State::Show, Event::New, State::Done, true, false},
+    {State::Show, Event::Tile, State::Show, false, false},
+    {State::Stop, Event::Button, State::Show, false, false},
+    {State::Stop, Event::New, State::Done, true, false},
+    {State::Stop, Event::Tile, State::Stop, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndTranslated, StateTable,
+                         testing::Combine(testing::ValuesIn(Transitions),
+                                          testing::Values(u"", u"[xx] ")));
+
+// Right after a deal the free cell is at (4, 4).
+struct TileCase {
+    std::int32_t Row, Col;
+    bool Slides;
+};
+
+class TileGuard : public testing::TestWithParam<TileCase> {};
+
+TEST_P(TileGuard, OnlyANeighbourOfTheFreeCellSlides) {
+    const TileCase Case = GetParam();
+    Game G(u"[xx] ");
+    G.Into(State::Done);
+    const TBoard Dealt = G.Handlers.Board;
+
+    (G.Handlers.*TKavelinGame::HandlerNamed(CellName("stGrid", Case.Row, Case.Col) + "Click"))();
+
+    TBoard Expected = Dealt;
+    std::int32_t Row = BoardSize, Col = BoardSize;
+    if (Case.Slides)
+        SlideTile(Expected, Case.Row, Case.Col, Row, Col);
+    EXPECT_EQ(G.Handlers.Board, Expected);
+    EXPECT_EQ(BoardOnView(G.Handlers.Texts), Expected);
+    EXPECT_EQ(G.Handlers.EmptyRow, Row);
+    EXPECT_EQ(G.Handlers.EmptyCol, Col);
+    EXPECT_EQ(G.Handlers.MoveCounter, Case.Slides ? 1 : 0);
+    EXPECT_EQ(G.Form.Text("laMove").Text, Case.Slides ? WithNumber(G.Shown(ActualMoveCount), 1)
+                                                      : G.Shown(ActualMoveCaption));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterADeal, TileGuard,
+                         testing::Values(TileCase{3, 4, true}, TileCase{4, 3, true},
+                                         TileCase{4, 4, false}, TileCase{3, 3, false},
+                                         TileCase{4, 2, false}, TileCase{1, 4, false}));
+
+TEST(TileGuard, NoTileSlidesOutsideOfPlay) {
+    for (const State Outside : {State::Start, State::Show, State::Stop}) {
+        Game G;
+        G.Into(Outside);
+        const TBoard Shown = BoardOnView(G.Handlers.Texts);
+        const std::u16string Count = G.Form.Text("laMove").Text;
+        const std::int32_t Counter = G.Handlers.MoveCounter;
+        G.Handlers.stGrid34Click();
+        G.Handlers.stGrid43Click();
+        EXPECT_EQ(BoardOnView(G.Handlers.Texts), Shown);
+        EXPECT_EQ(G.Handlers.MoveCounter, Counter);
+        EXPECT_EQ(G.Form.Text("laMove").Text, Count);
+    }
+}
+
+// The verdict reads the numbers the tiles show, not the board in memory.
+struct VerdictCase {
+    const char *Name;
+    TBoard Shown;
+    bool Won;
+};
+
+class Verdict : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Verdict, IsReadFromTheTiles) {
+    Game G(u"[xx] ");
+    G.Into(State::Done);
+    const TBoard Dealt = G.Handlers.Board;
+    for (std::int32_t Row = 1; Row <= BoardSize; ++Row)
+        for (std::int32_t Col = 1; Col <= BoardSize; ++Col) {
+            const std::int32_t Value = GetParam().Shown[Row][Col];
+            G.Handlers.Texts[Row][Col]->SetCaption(Value == EmptyCell ? u"" : DecimalText(Value));
+        }
+
+    G.Handlers.btStartClick();
+
+    ASSERT_EQ(G.Form.Messages.size(), 1u);
+    EXPECT_EQ(G.Form.Messages[0].Title, G.Shown(VerdictTitle));
+    EXPECT_EQ(G.Form.Messages[0].Text, G.Shown(GetParam().Won ? VerdictWon : VerdictLost));
+    EXPECT_EQ(G.Handlers.Board, Dealt);
+    EXPECT_TRUE(G.Is(StateShow));
+}
+
+TBoard Ordered() {
+    TBoard Board;
+    InitBoard(Board);
+    return Board;
+}
+
+TBoard WithFifteenInTheCorner() {
+    TBoard Board = Ordered();
+    std::int32_t Row = BoardSize, Col = BoardSize;
+    SlideTile(Board, 4, 3, Row, Col);
+    return Board;
+}
+
+TBoard WithZeroOnATile() {
+    TBoard Board = Ordered();
+    Board[1][1] = 0;
+    return Board;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, Verdict,
+                         testing::Values(VerdictCase{"Ordered", Ordered(), true},
+                                         VerdictCase{"FifteenInTheCorner",
+                                                     WithFifteenInTheCorner(), false},
+                                         VerdictCase{"ZeroOnATile", WithZeroOnATile(), false}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(Demonstration, TheLastTickEndsItOnTheOrderedBoard) {
+    Game G(u"[xx] ");
+    G.Into(State::Stop);
+    const auto Steps = static_cast<std::int32_t>(G.Handlers.Moves.size());
+    for (std::int32_t Tick = 1; Tick < Steps; ++Tick)
+        G.Handlers.tiShowTimer();
+    EXPECT_TRUE(G.Is(StateStop));
+    EXPECT_TRUE(G.Form.tiShow.On);
+    EXPECT_EQ(G.Handlers.MoveCounter, 0);
+
+    G.Handlers.tiShowTimer();
+
+    EXPECT_TRUE(G.Is(StateShow));
+    EXPECT_FALSE(G.Form.tiShow.On);
+    EXPECT_EQ(G.Handlers.MoveCounter, -1);
+    EXPECT_EQ(G.Handlers.Board, Ordered());
+    EXPECT_EQ(BoardOnView(G.Handlers.Texts), Ordered());
+    EXPECT_EQ(G.Form.Text("laMove").Text, WithNumber(G.Shown(ActualMoveCount), Steps));
+}
+
+TEST(Demonstration, ATickAfterTheTimerWasSwitchedOffTakesNoStep) {
+    for (const bool Halted : {false, true}) {
+        Game G;
+        G.Into(State::Stop);
+        if (Halted) {
+            G.Handlers.tiShowTimer();
+            G.Handlers.btStartClick();
+        } else {
+            while (G.Is(StateStop))
+                G.Handlers.tiShowTimer();
+        }
+        const TBoard Board = G.Handlers.Board;
+        const std::int32_t Counter = G.Handlers.MoveCounter;
+        const std::u16string Count = G.Form.Text("laMove").Text;
+
+        G.Handlers.tiShowTimer();
+
+        EXPECT_EQ(G.Handlers.Board, Board);
+        EXPECT_EQ(G.Handlers.MoveCounter, Counter);
+        EXPECT_EQ(G.Form.Text("laMove").Text, Count);
+        EXPECT_TRUE(G.Is(StateShow));
+    }
+}
+
+// Every handler a click can reach, run while the verdict is open, changes
+// nothing: not the board, the deal, the options, the marks, nor the window.
+TEST(Dialog, NoHandlerRunsWhileItIsOpen) {
+    Game G;
+    G.Into(State::Done);
+    G.Handlers.stGrid34Click();
+    const TBoard Board = G.Handlers.Board;
+    const TMoves Moves = G.Handlers.Moves;
+    const std::u16string Count = G.Form.Text("laMove").Text;
+    G.Form.WhileDialogOpen = [&] {
+        G.Form.WhileDialogOpen = nullptr;
+        for (const char *Name :
+             {"mGameNewClick", "mGameExitClick", "mOptionsLevel3Click", "mOptionsInterval4Click",
+              "mHelpHelpClick", "mHelpAboutClick", "stGrid34Click", "stGrid44Click",
+              "btStartClick"})
+            (G.Handlers.*TKavelinGame::HandlerNamed(Name))();
+        EXPECT_TRUE(G.Is(StateDone));
+    };
+
+    G.Handlers.btStartClick();
+
+    EXPECT_EQ(G.Form.Messages.size(), 1u);
+    EXPECT_TRUE(G.Is(StateShow));
+    EXPECT_FALSE(G.Form.Closed);
+    EXPECT_EQ(G.Handlers.Board, Board);
+    EXPECT_EQ(G.Handlers.Moves, Moves);
+    EXPECT_EQ(G.Form.Text("laMove").Text, Count);
+    EXPECT_EQ(G.Handlers.SelectedLevel, 1);
+    EXPECT_EQ(G.Handlers.ShowInterval, 500);
+    EXPECT_FALSE(G.Form.Items["mOptionsLevel3"].Checked);
+    EXPECT_FALSE(G.Form.Items["mOptionsInterval4"].Checked);
+    EXPECT_FALSE(G.Handlers.DialogOpen());
+}
+
+} // namespace
