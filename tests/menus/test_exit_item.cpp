@@ -1,9 +1,11 @@
 // Game > Exit closes the main window as its close box does, and with it the
-// application's event loop ends, in every state of a game.
+// application's event loop ends, in every state of a game; so does the close
+// box itself.
 
 #include "menuwindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QSignalSpy>
 
 namespace {
@@ -32,12 +34,16 @@ class TestExitItem : public QObject {
 private slots:
     void exitEndsTheEventLoop_data() {
         QTest::addColumn<QString>("State");
-        for (const char *State : GameStates)
-            QTest::newRow(State) << State;
+        QTest::addColumn<bool>("ByCloseBox");
+        for (const char *State : GameStates) {
+            QTest::addRow("%s, Game > Exit", State) << State << false;
+            QTest::addRow("%s, close box", State) << State << true;
+        }
     }
 
     void exitEndsTheEventLoop() {
         QFETCH(QString, State);
+        QFETCH(bool, ByCloseBox);
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
 
         auto Window = ShownWindow();
@@ -52,13 +58,21 @@ private slots:
         Guard.setSingleShot(true);
         connect(&Guard, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
         Guard.start(30000);
-        QTimer::singleShot(0, Window->mGameExit, &QAction::trigger);
+        if (ByCloseBox)
+            // The window system's request to close, as the close box sends it:
+            // a close event to the window on the screen, not to the widget.
+            QTimer::singleShot(0, Window->windowHandle(), [&Window] {
+                QCloseEvent Request;
+                QCoreApplication::sendEvent(Window->windowHandle(), &Request);
+            });
+        else
+            QTimer::singleShot(0, Window->mGameExit, &QAction::trigger);
 
         const int Status = QApplication::exec();
         const bool GuardFired = !Guard.isActive();
         Guard.stop();
 
-        QVERIFY2(!GuardFired, "the event loop went on after Game > Exit");
+        QVERIFY2(!GuardFired, "the event loop went on after the window was closed");
         QCOMPARE(Status, 0);
         QCOMPARE(Closes.Count, 1);
         QVERIFY(!Window->isVisible());
