@@ -14,7 +14,8 @@ void TKavelinGame::mGameNewClick() {
     EmptyRow = BoardSize;
     EmptyCol = BoardSize;
     MoveCounter = 0;
-    laMoves.SetCaption(WithNumber(Tr(MaximumMovesCaption), static_cast<std::int64_t>(Moves.size())));
+    laMoves.SetCaption(
+        WithNumber(Tr(MaximumMovesCaption), static_cast<std::int64_t>(Moves.size())));
     laMove.SetCaption(Tr(ActualMoveCaption));
     btStart.SetCaption(Tr(StateDone));
 }

@@ -6,9 +6,10 @@ TKavelinGame *fKavelin = nullptr;
 
 TKavelinGame::TKavelinGame(IForm &Form)
     : Form(Form), laMoves(Form.Label("laMoves")), laMove(Form.Label("laMove")),
-      btStart(Form.Button("btStart")), mGameNew(Form.MenuItem("mGameNew")),
-      LevelItems{&Form.MenuItem("mOptionsLevel1"), &Form.MenuItem("mOptionsLevel2"),
-                 &Form.MenuItem("mOptionsLevel3")},
+      btStart(Form.Button("btStart")),
+      mGameNew(Form.MenuItem("mGameNew")), LevelItems{&Form.MenuItem("mOptionsLevel1"),
+                                                      &Form.MenuItem("mOptionsLevel2"),
+                                                      &Form.MenuItem("mOptionsLevel3")},
       IntervalItems{&Form.MenuItem("mOptionsInterval1"), &Form.MenuItem("mOptionsInterval2"),
                     &Form.MenuItem("mOptionsInterval3"), &Form.MenuItem("mOptionsInterval4"),
                     &Form.MenuItem("mOptionsInterval5")},

@@ -16,8 +16,8 @@
 // No game dealt yet in this run.
 inline constexpr TText StateStart = KAVELIN_TEXT("TfKavelin", "Start", "button: deals a new game");
 // A game is being played: tiles slide.
-inline constexpr TText StateDone = KAVELIN_TEXT(
-    "TfKavelin", "Done", "button: the player has finished and asks for the verdict");
+inline constexpr TText StateDone =
+    KAVELIN_TEXT("TfKavelin", "Done", "button: the player has finished and asks for the verdict");
 // Judged, or a demonstration has ended or been halted.
 inline constexpr TText StateShow =
     KAVELIN_TEXT("TfKavelin", "Show", "button, a verb: replays a solution step by step");

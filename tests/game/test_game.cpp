@@ -133,8 +133,8 @@ TEST_P(TileGuard, OnlyANeighbourOfTheFreeCellSlides) {
     EXPECT_EQ(G.Handlers.EmptyRow, Row);
     EXPECT_EQ(G.Handlers.EmptyCol, Col);
     EXPECT_EQ(G.Handlers.MoveCounter, Case.Slides ? 1 : 0);
-    EXPECT_EQ(G.Form.Text("laMove").Text, Case.Slides ? WithNumber(G.Shown(ActualMoveCount), 1)
-                                                      : G.Shown(ActualMoveCaption));
+    EXPECT_EQ(G.Form.Text("laMove").Text,
+              Case.Slides ? WithNumber(G.Shown(ActualMoveCount), 1) : G.Shown(ActualMoveCaption));
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterADeal, TileGuard,
@@ -206,8 +206,8 @@ TBoard WithZeroOnATile() {
 
 INSTANTIATE_TEST_SUITE_P(Boards, Verdict,
                          testing::Values(VerdictCase{"Ordered", Ordered(), true},
-                                         VerdictCase{"FifteenInTheCorner",
-                                                     WithFifteenInTheCorner(), false},
+                                         VerdictCase{"FifteenInTheCorner", WithFifteenInTheCorner(),
+                                                     false},
                                          VerdictCase{"ZeroOnATile", WithZeroOnATile(), false}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
@@ -266,10 +266,9 @@ TEST(Dialog, NoHandlerRunsWhileItIsOpen) {
     const std::u16string Count = G.Form.Text("laMove").Text;
     G.Form.WhileDialogOpen = [&] {
         G.Form.WhileDialogOpen = nullptr;
-        for (const char *Name :
-             {"mGameNewClick", "mGameExitClick", "mOptionsLevel3Click", "mOptionsInterval4Click",
-              "mHelpHelpClick", "mHelpAboutClick", "stGrid34Click", "stGrid44Click",
-              "btStartClick"})
+        for (const char *Name : {"mGameNewClick", "mGameExitClick", "mOptionsLevel3Click",
+                                 "mOptionsInterval4Click", "mHelpHelpClick", "mHelpAboutClick",
+                                 "stGrid34Click", "stGrid44Click", "btStartClick"})
             (G.Handlers.*TKavelinGame::HandlerNamed(Name))();
         EXPECT_TRUE(G.Is(StateDone));
     };

@@ -34,7 +34,8 @@ std::string Fault(TKavelinGame &Game, FakeForm &Form, bool Dealt) {
         return "the button shows no state";
     if (Form.tiShow.On != Stop)
         return "the timer runs outside of a demonstration, or stands still in one";
-    for (const auto &[Group, Count] : {std::pair{"mOptionsLevel", 3}, std::pair{"mOptionsInterval", 5}}) {
+    for (const auto &[Group, Count] :
+         {std::pair{"mOptionsLevel", 3}, std::pair{"mOptionsInterval", 5}}) {
         int Marks = 0;
         for (int Item = 1; Item <= Count; ++Item)
             Marks += Form.Items[Group + std::to_string(Item)].Checked;

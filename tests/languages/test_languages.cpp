@@ -11,8 +11,8 @@
 #include "linguistfile.h"
 
 #include "app/language.h"
-#include "widgets/designscale.h"
 #include "game/texts.h"
+#include "widgets/designscale.h"
 
 #include <QFontInfo>
 #include <QMenuBar>
@@ -96,7 +96,10 @@ bool IsFace(const QString &Family, const QString &Face) {
                 Family));
 }
 
-QStringList States() { return {Translated(StateStart), Translated(StateDone), Translated(StateShow), Translated(StateStop)}; }
+QStringList States() {
+    return {Translated(StateStart), Translated(StateDone), Translated(StateShow),
+            Translated(StateStop)};
+}
 
 // The room a push button leaves for its caption.
 QRect CaptionRoom(const QPushButton &Button) {
@@ -251,8 +254,8 @@ private slots:
         VERIFY_GAME_DIALOG(Help, T("\"Kavelin\" Help"),
                            Chosen.isEmpty() ? Translated(HelpText)
                                             : T.WithSourceStarting("The aim of the game"));
-        for (const QString &Quoted :
-             {Translated(StateDone), Translated(StateShow), Window->mGameNew->text(), Window->mGame->title()})
+        for (const QString &Quoted : {Translated(StateDone), Translated(StateShow),
+                                      Window->mGameNew->text(), Window->mGame->title()})
             QVERIFY2(Help.Text.contains(Quoted), qPrintable(Quoted));
         const SeenDialog About = CatchDialog([&] { Window->mHelpAbout->trigger(); });
         VERIFY_GAME_DIALOG(

@@ -59,13 +59,11 @@ struct GameView {
 };
 
 inline GameView ViewOf(const TfKavelin &Window) {
-    return {Window.btStart->text(),    Window.laMoves->text(),
-            Window.laMove->text(),     BoardShown(Window),
-            TileColours(Window),       Window.tiShow->isActive(),
-            Window.tiShow->interval(), Window.Game.Board,
-            Window.Game.StartBoard,         Window.Game.Moves,
-            Window.Game.GameLevel,          Window.Game.MoveCounter,
-            Window.Game.EmptyRow,           Window.Game.EmptyCol};
+    return {Window.btStart->text(),    Window.laMoves->text(), Window.laMove->text(),
+            BoardShown(Window),        TileColours(Window),    Window.tiShow->isActive(),
+            Window.tiShow->interval(), Window.Game.Board,      Window.Game.StartBoard,
+            Window.Game.Moves,         Window.Game.GameLevel,  Window.Game.MoveCounter,
+            Window.Game.EmptyRow,      Window.Game.EmptyCol};
 }
 
 // Compares the parts of a game that tiles and ticks never touch.

@@ -19,7 +19,8 @@ template <std::size_t N> int OnlyMark(const std::array<bool, N> &Marks) {
 
 QString Invariants(const GameSnapshot &Game, bool Dealt) {
     const QString &C = Game.Caption;
-    if (C != Translated(StateStart) && C != Translated(StateDone) && C != Translated(StateShow) && C != Translated(StateStop))
+    if (C != Translated(StateStart) && C != Translated(StateDone) && C != Translated(StateShow) &&
+        C != Translated(StateStop))
         return QStringLiteral("the caption reads \"%1\"").arg(C);
     if (Game.TimerOn != (C == Translated(StateStop)))
         return QStringLiteral("the timer is %1 under \"%2\"").arg(Game.TimerOn ? "on" : "off", C);

@@ -25,7 +25,10 @@ QFont LabelFont() {
     return Font;
 }
 
-QStringList States() { return {Translated(StateStart), Translated(StateDone), Translated(StateShow), Translated(StateStop)}; }
+QStringList States() {
+    return {Translated(StateStart), Translated(StateDone), Translated(StateShow),
+            Translated(StateStop)};
+}
 
 // Splits sorted columns at their widest gap: the two labels' inks.
 std::pair<QList<int>, QList<int>> SplitAtWidestGap(const QList<int> &Columns) {
@@ -273,8 +276,8 @@ private slots:
                      qPrintable(Seen));
         };
 
-        CheckLabels(QCoreApplication::translate("TfKavelin", "Maximum moves:"), Translated(ActualMoveCaption),
-                    QStringLiteral("start-up"));
+        CheckLabels(QCoreApplication::translate("TfKavelin", "Maximum moves:"),
+                    Translated(ActualMoveCaption), QStringLiteral("start-up"));
         CheckButton(Translated(StateStart));
         if (QTest::currentTestFailed())
             return;
@@ -287,7 +290,8 @@ private slots:
         }
         // Every deal of the first level has a two-digit length, and digits are
         // all of one width.
-        CheckLabels(Translated(MaximumMovesCaption).arg(10), Translated(ActualMoveCount).arg(12), QStringLiteral("played"));
+        CheckLabels(Translated(MaximumMovesCaption).arg(10), Translated(ActualMoveCount).arg(12),
+                    QStringLiteral("played"));
         if (QTest::currentTestFailed())
             return;
 

@@ -19,9 +19,7 @@ void AutoSizeLabel::setText(const QString &text) {
         TellNewCaption(*this);
 }
 
-void AutoSizeLabel::SetCaption(std::u16string_view Caption) {
-    setText(ToQString(Caption));
-}
+void AutoSizeLabel::SetCaption(std::u16string_view Caption) { setText(ToQString(Caption)); }
 
 void AutoSizeLabel::setRightEdge(int edge) {
     RightEdge = edge;

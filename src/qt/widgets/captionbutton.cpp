@@ -16,9 +16,7 @@ void CaptionButton::setText(const QString &text) {
         SendNameChange(*this);
 }
 
-void CaptionButton::SetCaption(std::u16string_view Caption) {
-    setText(ToQString(Caption));
-}
+void CaptionButton::SetCaption(std::u16string_view Caption) { setText(ToQString(Caption)); }
 
 void CaptionButton::focusInEvent(QFocusEvent *event) {
     QPushButton::focusInEvent(event);

@@ -22,9 +22,7 @@ void StaticText::setFontColor(const QColor &color) {
     setPalette(colours);
 }
 
-void StaticText::SetCaption(std::u16string_view Caption) {
-    setText(ToQString(Caption));
-}
+void StaticText::SetCaption(std::u16string_view Caption) { setText(ToQString(Caption)); }
 
 bool StaticText::takesClicks() const {
     return isSignalConnected(QMetaMethod::fromSignal(&StaticText::clicked));
