@@ -1,11 +1,13 @@
-# Compiles the puzzle sources alone with src/ on the include path and runs the
-# result; also makes sure they include nothing from Qt.
-file(GLOB sources ${SRC}/puzzle/*.cpp)
-file(GLOB headers ${SRC}/puzzle/*.h)
+# Compiles the puzzle and the game sources alone with src/ on the include
+# path and runs the result; also makes sure they include nothing of a
+# toolkit, neither Qt nor Windows.
+file(GLOB sources ${SRC}/puzzle/*.cpp ${SRC}/game/*.cpp)
+file(GLOB headers ${SRC}/puzzle/*.h ${SRC}/game/*.h)
 foreach(file IN LISTS sources headers)
-    file(STRINGS ${file} qt_lines REGEX "#include *<Q|#include *\"Q|Q_OBJECT")
-    if(qt_lines)
-        message(FATAL_ERROR "${file} reaches for Qt: ${qt_lines}")
+    file(STRINGS ${file} toolkit_lines
+        REGEX "#include *<Q|#include *\"Q|Q_OBJECT|#include *<[Ww]indows.h>|#include *<win")
+    if(toolkit_lines)
+        message(FATAL_ERROR "${file} reaches for a toolkit: ${toolkit_lines}")
     endif()
 endforeach()
 execute_process(
@@ -13,7 +15,7 @@ execute_process(
             -o ${OUT}/outside_program
     RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
-    message(FATAL_ERROR "the puzzle sources do not build alone")
+    message(FATAL_ERROR "the puzzle and game sources do not build alone")
 endif()
 execute_process(COMMAND ${OUT}/outside_program RESULT_VARIABLE ran)
 if(NOT ran EQUAL 0)
