@@ -1,4 +1,4 @@
-# Shared by play.sh and test.sh: install what is missing, configure, build.
+# Shared by play.sh, test.sh and windows.sh: install what is missing, configure, build.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -41,6 +41,16 @@ TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core
 
 # A real-window test whose game does not end shows where its threads wait.
 TEST_PACKAGES+=(gdb)
+
+# The Windows game: Debian's MinGW-w64 cross compiler (the POSIX-threads
+# flavour) and its binutils with windres, Wine to run what it builds (wine64
+# runs 64-bit programs, wine adds the wine command), wixl for the installer,
+# and Debian's python3 for the build's generators and the packaging scripts.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine wixl
+    python3 cmake make)
+# What the Windows tests under Wine need besides: a virtual X server and tools
+# to click and look, and wrestool to read the program's resources.
+WINDOWS_TEST_PACKAGES=(xvfb xdotool imagemagick icoutils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -318,6 +318,14 @@ private:
     }
 
     void Wait(int Ms) {
+        // An event that came in while the probe awaited a reply, as when it last
+        // looked at the window, waits in xcb's own queue, where polling the socket
+        // would never see it.
+        if (xcb_generic_event_t *Event = xcb_poll_for_queued_event(Connection)) {
+            Handle(Event);
+            std::free(Event);
+            return;
+        }
         xcb_flush(Connection);
         pollfd Fds[2] = {{xcb_get_file_descriptor(Connection), POLLIN, 0}, {ChildFd, POLLIN, 0}};
         // Without a pidfd the program's exit is noticed at the next tenth of a second.

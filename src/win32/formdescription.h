@@ -1,0 +1,90 @@
+// The form description kavelin.ui as data, the way uic makes it code for Qt:
+// the build generates the one table KavelinForm from it (generate/form_table.py),
+// and the window is laid out from that table alone. All places, sizes and font
+// heights are design units, pixels at 120 pixels per inch.
+//
+// Control IDs, for whoever reads the window from outside: a control of the
+// form has ID 1 + its place among the form's controls, a menu entry command
+// ID 1001 + its place in the menu tree read depth first. The generated table
+// lists them in its opening comment.
+#pragma once
+
+#include "game/form.h"
+#include "game/text.h"
+
+#include <cstdint>
+#include <span>
+
+// A caption as the form gives it: a message of the translations, or, for the
+// tiles' numbers and empty captions, a text that stays as it is written.
+struct TCaption {
+    TText Text;
+    bool Translatable;
+};
+
+enum class TControlKind { StaticText, Label, Shape, Button };
+
+struct TDesignRect {
+    std::int32_t Left;
+    std::int32_t Top;
+    std::int32_t Width;
+    std::int32_t Height;
+};
+
+inline constexpr std::int32_t NoRightEdge = -1;
+inline constexpr std::int32_t NoTabOrder = -1;
+
+struct TControlDescription {
+    TControlKind Kind;
+    const char *Name;
+    std::int32_t Id;
+    TDesignRect Box;
+    // Character height and weight; a control without a font of its own has
+    // the window's, written here too.
+    std::int32_t FontHeight;
+    bool Bold;
+    bool OwnFont;
+    TCaption Caption;
+    // The fill of a shape.
+    TColor Fill;
+    // A label grows to the left rather than past this line.
+    std::int32_t RightEdge;
+    std::int32_t TabOrder;
+};
+
+struct TMenuEntryDescription {
+    const char *Name;
+    std::int32_t Id;
+    // The entry it opens from, by its place in the table; -1 for the menu bar.
+    std::int32_t Parent;
+    bool Submenu;
+    TCaption Caption;
+    bool Checked;
+};
+
+enum class TSignal { Clicked, Triggered };
+
+// The form's connection of a control's or menu item's event to the window's
+// slot, which the game names the same.
+struct TConnection {
+    const char *Sender;
+    TSignal Signal;
+    const char *Slot;
+};
+
+struct TFormDescription {
+    const char *ClassName;
+    TCaption Caption;
+    std::int32_t ClientWidth;
+    std::int32_t ClientHeight;
+    std::int32_t PlaceLeft;
+    std::int32_t PlaceTop;
+    std::int32_t FontHeight;
+    std::span<const TControlDescription> Controls;
+    // Depth first: every entry after the one it opens from, each menu's
+    // entries in their order.
+    std::span<const TMenuEntryDescription> Menu;
+    std::span<const TConnection> Connections;
+};
+
+extern const TFormDescription KavelinForm;

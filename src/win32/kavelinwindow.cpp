@@ -1,0 +1,291 @@
+#include "kavelinwindow.h"
+
+#include "utf16.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A title bar with the system menu, close and minimise, but no maximise; the
+// frame may be dragged larger or smaller, and nothing on the window moves.
+constexpr DWORD WindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
+
+// The demonstration's timer is not on the form; its ticks go to this handler.
+constexpr const char *TimerName = "tiShow";
+constexpr const char *TimerSlot = "tiShowTimer";
+constexpr UINT_PTR TimerId = 1;
+
+template <class Control>
+Control &Named(std::deque<Control> &Controls, std::string_view Name, const char *Kind) {
+    for (Control &Each : Controls)
+        if (Each.Description().Name == Name)
+            return Each;
+    throw std::logic_error(std::string("the form has no ") + Kind + " " + std::string(Name));
+}
+
+HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
+    return static_cast<HICON>(LoadImageW(Instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(Width),
+                                         GetSystemMetrics(Height), LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+} // namespace
+
+TKavelinWindow::TKavelinWindow(HINSTANCE Instance, const TTranslation &Language)
+    : Form(KavelinForm), Translation(Language), Scale(TDesignScale::OfSystem()), Fonts(Scale) {
+    CreateMainWindow(Instance);
+    Menu.emplace(Form, Window, [this](const TCaption &Caption) { return Translation.Of(Caption); });
+    BuildControls();
+    tiShow.emplace(Window, TimerId);
+    FitClientArea();
+    Play.emplace(static_cast<IForm &>(*this));
+    Wire();
+    Play->FormCreate();
+}
+
+TKavelinWindow::~TKavelinWindow() {
+    if (Window)
+        DestroyWindow(Window);
+}
+
+void TKavelinWindow::CreateMainWindow(HINSTANCE Instance) {
+    const std::wstring ClassName = WideAscii(Form.ClassName);
+    WNDCLASSEXW Class{};
+    Class.cbSize = sizeof Class;
+    Class.lpfnWndProc = &TKavelinWindow::WindowProc;
+    Class.hInstance = Instance;
+    // The window has no icon of its own: the title bar, the task bar and the
+    // task switcher show the program's.
+    Class.hIcon = MainIcon(Instance, SM_CXICON, SM_CYICON);
+    Class.hIconSm = MainIcon(Instance, SM_CXSMICON, SM_CYSMICON);
+    Class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    Class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    Class.lpszClassName = ClassName.c_str();
+    RegisterClassExW(&Class);
+    TShapeControl::Register(Instance);
+
+    // The place is the frame's; the size is put right once the menu is in.
+    RECT Frame{0, 0, Scale(Form.ClientWidth), Scale(Form.ClientHeight)};
+    AdjustWindowRectEx(&Frame, WindowStyle, TRUE, 0);
+    const std::wstring Caption = Wide(Translation.Of(Form.Caption));
+    CreateWindowExW(0, ClassName.c_str(), Caption.c_str(), WindowStyle, Scale(Form.PlaceLeft),
+                    Scale(Form.PlaceTop), Frame.right - Frame.left, Frame.bottom - Frame.top,
+                    nullptr, nullptr, Instance, this);
+    if (!Window)
+        throw std::runtime_error("the main window cannot be created");
+}
+
+void TKavelinWindow::BuildControls() {
+    std::vector<TDesignRect> Design;
+    std::vector<RECT> Boxes;
+    for (const TControlDescription &Control : Form.Controls) {
+        Design.push_back(Control.Box);
+        Boxes.push_back(Scale(Control.Box));
+    }
+    KeepInsets(Design, Boxes);
+
+    // Shapes first, so that what lies on one finds it.
+    for (std::size_t Index = 0; Index < Form.Controls.size(); ++Index)
+        if (Form.Controls[Index].Kind == TControlKind::Shape)
+            Shapes.emplace_back(Form.Controls[Index], Window, Boxes[Index]);
+    for (std::size_t Index = 0; Index < Form.Controls.size(); ++Index) {
+        const TControlDescription &Control = Form.Controls[Index];
+        HFONT Font = Fonts.Font(Control.FontHeight, Control.Bold);
+        const std::u16string Caption = Translation.Of(Control.Caption);
+        switch (Control.Kind) {
+        case TControlKind::Shape:
+            break;
+        case TControlKind::StaticText:
+            StaticTexts.emplace_back(Control, Window, Boxes[Index], Font, ShapeUnder(Control))
+                .SetCaption(Caption);
+            break;
+        case TControlKind::Label:
+            Labels
+                .emplace_back(Control, Window, Boxes[Index], Font,
+                              Control.RightEdge == NoRightEdge ? NoRightEdge
+                                                               : Scale(Control.RightEdge))
+                .SetCaption(Caption);
+            break;
+        case TControlKind::Button:
+            Buttons.emplace_back(Control, Window, Boxes[Index], Font).SetCaption(Caption);
+            break;
+        }
+    }
+    for (TShapeControl &Each : Shapes)
+        Each.PutUnderneath();
+}
+
+const TShapeControl *TKavelinWindow::ShapeUnder(const TControlDescription &Control) const {
+    for (const TShapeControl &Each : Shapes)
+        if (LiesWithin(Control.Box, Each.Description().Box))
+            return &Each;
+    return nullptr;
+}
+
+// The frame was sized for a menu bar of one line; whatever the bar turned
+// out to take, the client area gets the form's size.
+void TKavelinWindow::FitClientArea() {
+    RECT Client, Frame;
+    GetClientRect(Window, &Client);
+    GetWindowRect(Window, &Frame);
+    const int Wider = Scale(Form.ClientWidth) - (Client.right - Client.left);
+    const int Taller = Scale(Form.ClientHeight) - (Client.bottom - Client.top);
+    if (Wider || Taller)
+        SetWindowPos(Window, nullptr, 0, 0, Frame.right - Frame.left + Wider,
+                     Frame.bottom - Frame.top + Taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int TKavelinWindow::ControlId(std::string_view Name) const {
+    for (const TControlDescription &Control : Form.Controls)
+        if (Control.Name == Name)
+            return Control.Id;
+    for (const TMenuEntryDescription &Entry : Form.Menu)
+        if (Entry.Name == Name)
+            return Entry.Id;
+    throw std::logic_error("a connection starts at " + std::string(Name) +
+                           ", which the form does not hold");
+}
+
+void TKavelinWindow::Wire() {
+    for (const TConnection &Connection : Form.Connections) {
+        const TKavelinGame::THandler Handler = TKavelinGame::HandlerNamed(Connection.Slot);
+        if (!Handler)
+            throw std::logic_error("the game has no handler " + std::string(Connection.Slot));
+        Wires.push_back({ControlId(Connection.Sender), Connection.Signal, Handler});
+    }
+    TimerHandler = TKavelinGame::HandlerNamed(TimerSlot);
+    if (!TimerHandler)
+        throw std::logic_error("the game has no handler " + std::string(TimerSlot));
+}
+
+void TKavelinWindow::Show(int ShowCommand) {
+    if (ShowCommand == SW_MAXIMIZE || ShowCommand == SW_SHOWMAXIMIZED)
+        ShowCommand = SW_SHOWNORMAL;
+    ShowWindow(Window, ShowCommand);
+    UpdateWindow(Window);
+    SetFocus(Buttons.front().Handle());
+}
+
+LRESULT CALLBACK TKavelinWindow::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
+    if (Message == WM_NCCREATE) {
+        auto *Self =
+            static_cast<TKavelinWindow *>(reinterpret_cast<CREATESTRUCTW *>(L)->lpCreateParams);
+        Self->Window = Window;
+        SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
+    }
+    auto *Self = reinterpret_cast<TKavelinWindow *>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    if (!Self)
+        return DefWindowProcW(Window, Message, W, L);
+    if (Message == WM_NCDESTROY) {
+        SetWindowLongPtrW(Window, GWLP_USERDATA, 0);
+        Self->Window = nullptr;
+        return DefWindowProcW(Window, Message, W, L);
+    }
+    return Self->Receive(Message, W, L);
+}
+
+LRESULT TKavelinWindow::Receive(UINT Message, WPARAM W, LPARAM L) {
+    switch (Message) {
+    case WM_COMMAND:
+        Command(W, L);
+        return 0;
+    case WM_TIMER:
+        if (tiShow && W == tiShow->TimerId() && Play)
+            ((*Play).*TimerHandler)();
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        if (HBRUSH Brush = CaptionColours(reinterpret_cast<HWND>(L), reinterpret_cast<HDC>(W)))
+            return reinterpret_cast<LRESULT>(Brush);
+        break;
+    case WM_SETFOCUS:
+        // The push button is the only control that takes the focus; the
+        // window hands it on whenever it gets it back.
+        if (!Buttons.empty())
+            SetFocus(Buttons.front().Handle());
+        return 0;
+    case WM_SYSCOMMAND:
+        if ((W & 0xFFF0) == SC_MAXIMIZE)
+            return 0;
+        break;
+    case WM_DESTROY:
+        if (tiShow)
+            tiShow->SetEnabled(false);
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(Window, Message, W, L);
+}
+
+// A menu choice comes without a control; a click on a static text comes as
+// STN_CLICKED, or STN_DBLCLK for the second of two quick clicks, which is a
+// click as well; a push button's as BN_CLICKED.
+void TKavelinWindow::Command(WPARAM W, LPARAM L) {
+    if (!Play)
+        return;
+    const auto Id = static_cast<std::int32_t>(LOWORD(W));
+    const UINT Code = HIWORD(W);
+    TSignal Signal;
+    if (L == 0 && Code == 0)
+        Signal = TSignal::Triggered;
+    else if (L != 0 && Code == BN_CLICKED)
+        Signal = TSignal::Clicked;
+    else if (L != 0 && Code == STN_DBLCLK && IsStaticText(reinterpret_cast<HWND>(L)))
+        Signal = TSignal::Clicked;
+    else
+        return;
+    for (const TWire &Each : Wires)
+        if (Each.Id == Id && Each.Signal == Signal) {
+            ((*Play).*Each.Handler)();
+            return;
+        }
+}
+
+bool TKavelinWindow::IsStaticText(HWND Control) const {
+    for (const TStaticTextControl &Each : StaticTexts)
+        if (Each.Handle() == Control)
+            return true;
+    return false;
+}
+
+HBRUSH TKavelinWindow::CaptionColours(HWND Control, HDC Canvas) const {
+    for (const TStaticTextControl &Each : StaticTexts)
+        if (Each.Handle() == Control)
+            return Each.Background.Prepare(Canvas);
+    for (const TLabelControl &Each : Labels)
+        if (Each.Handle() == Control)
+            return Each.Background.Prepare(Canvas);
+    return nullptr;
+}
+
+IStaticText &TKavelinWindow::StaticText(std::string_view Name) {
+    return Named(StaticTexts, Name, "static text");
+}
+IShape &TKavelinWindow::Shape(std::string_view Name) { return Named(Shapes, Name, "shape"); }
+ILabel &TKavelinWindow::Label(std::string_view Name) { return Named(Labels, Name, "label"); }
+IButton &TKavelinWindow::Button(std::string_view Name) { return Named(Buttons, Name, "button"); }
+
+IMenuItem &TKavelinWindow::MenuItem(std::string_view Name) {
+    if (TMenuItemControl *Item = Menu->Named(Name))
+        return *Item;
+    throw std::logic_error("the form has no menu item " + std::string(Name));
+}
+
+ITimer &TKavelinWindow::Timer(std::string_view Name) {
+    if (Name != TimerName)
+        throw std::logic_error("the window has no timer " + std::string(Name));
+    return *tiShow;
+}
+
+// The system's message box, owned by the window so that the window takes no
+// clicks while it is open; it breaks lines at CR LF and wraps long ones.
+void TKavelinWindow::ShowMessage(std::u16string_view Title, std::u16string_view Text) {
+    MessageBoxW(Window, Wide(Text).c_str(), Wide(Title).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+// As the close box does: the window goes, and with it the message loop.
+void TKavelinWindow::Close() { SendMessageW(Window, WM_CLOSE, 0, 0); }
+
+std::u16string TKavelinWindow::Translate(const TText &Text) const { return Translation.Of(Text); }
+
+std::uint32_t TKavelinWindow::TickCount() const { return GetTickCount(); }

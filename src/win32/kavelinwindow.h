@@ -1,0 +1,86 @@
+// The game's one window in Win32: the window class "TfKavelin", laid out from
+// the form's table and scaled from its design resolution. It serves the game
+// as its form and hands every event that the form connects to the game's
+// handler of the same name.
+#pragma once
+
+#include "button.h"
+#include "designscale.h"
+#include "fonts.h"
+#include "formdescription.h"
+#include "game/kavelingame.h"
+#include "label.h"
+#include "mainmenu.h"
+#include "shape.h"
+#include "statictext.h"
+#include "timer.h"
+#include "translation.h"
+
+#include <windows.h>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+class TKavelinWindow final : private IForm {
+public:
+    // Builds the window, hidden, and runs the game's FormCreate.
+    TKavelinWindow(HINSTANCE Instance, const TTranslation &Language);
+    ~TKavelinWindow();
+    TKavelinWindow(const TKavelinWindow &) = delete;
+    TKavelinWindow &operator=(const TKavelinWindow &) = delete;
+
+    // Shows the window with the push button focused.
+    void Show(int ShowCommand);
+
+    HWND Handle() const { return Window; }
+    TKavelinGame &Game() { return *Play; }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
+    LRESULT Receive(UINT Message, WPARAM W, LPARAM L);
+
+    void CreateMainWindow(HINSTANCE Instance);
+    void BuildControls();
+    void FitClientArea();
+    void Wire();
+    void Command(WPARAM W, LPARAM L);
+    bool IsStaticText(HWND Control) const;
+    HBRUSH CaptionColours(HWND Control, HDC Canvas) const;
+    const TShapeControl *ShapeUnder(const TControlDescription &Control) const;
+    int ControlId(std::string_view Name) const;
+
+    IStaticText &StaticText(std::string_view Name) override;
+    IShape &Shape(std::string_view Name) override;
+    ILabel &Label(std::string_view Name) override;
+    IButton &Button(std::string_view Name) override;
+    IMenuItem &MenuItem(std::string_view Name) override;
+    ITimer &Timer(std::string_view Name) override;
+    void ShowMessage(std::u16string_view Title, std::u16string_view Text) override;
+    void Close() override;
+    std::u16string Translate(const TText &Text) const override;
+    std::uint32_t TickCount() const override;
+
+    // An event of the form and the handler it runs.
+    struct TWire {
+        std::int32_t Id;
+        TSignal Signal;
+        TKavelinGame::THandler Handler;
+    };
+
+    const TFormDescription &Form;
+    const TTranslation Translation;
+    const TDesignScale Scale;
+    TFonts Fonts;
+    HWND Window = nullptr;
+    std::deque<TShapeControl> Shapes;
+    std::deque<TStaticTextControl> StaticTexts;
+    std::deque<TLabelControl> Labels;
+    std::deque<TButtonControl> Buttons;
+    std::optional<TMainMenu> Menu;
+    std::optional<TTimerControl> tiShow;
+    std::vector<TWire> Wires;
+    TKavelinGame::THandler TimerHandler = nullptr;
+    // Made last, from the controls above.
+    std::optional<TKavelinGame> Play;
+};

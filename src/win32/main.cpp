@@ -1,0 +1,25 @@
+// The program's entry: the player's language, the one window, the message
+// loop. Nothing is read at start-up and nothing is saved at the end.
+
+#include "kavelinwindow.h"
+#include "language.h"
+
+#include <commctrl.h>
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand) {
+    // The manifest asks for version 6 of the common controls, which draws
+    // the push button in the system's visual style once the library is in.
+    INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&Controls);
+
+    TKavelinWindow Window(Instance, PlayerTranslation());
+    Window.Show(ShowCommand);
+    MSG Message{};
+    while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&Message);
+        DispatchMessageW(&Message);
+    }
+    // However the window was closed, it posted status 0.
+    return static_cast<int>(Message.wParam);
+}

@@ -1,0 +1,42 @@
+#include "translation.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SameIgnoringCase(std::string_view A, std::string_view B) {
+    const auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; };
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                      [&](char X, char Y) { return Lower(X) == Lower(Y); });
+}
+
+} // namespace
+
+const TLanguageTable *TTranslation::Named(std::string_view Name) {
+    for (const TLanguageTable &Language : CompiledLanguages)
+        if (SameIgnoringCase(Language.Name, Name))
+            return &Language;
+    return nullptr;
+}
+
+const char16_t *TTranslation::Find(const TText &Text, std::string_view Disambiguation) const {
+    for (const TTranslatedMessage &Message : Language->Messages)
+        if (std::string_view(Message.Source) == Text.Source &&
+            std::string_view(Message.Context) == Text.Context &&
+            std::string_view(Message.Disambiguation) == Disambiguation)
+            return Message.Translation;
+    return nullptr;
+}
+
+std::u16string TTranslation::Of(const TText &Text) const {
+    if (!Language)
+        return SourceText(Text);
+    const char16_t *Found = Find(Text, Text.Disambiguation);
+    if (!Found && *Text.Disambiguation)
+        Found = Find(Text, "");
+    return Found ? std::u16string(Found) : SourceText(Text);
+}
+
+std::u16string TTranslation::Of(const TCaption &Caption) const {
+    return Caption.Translatable ? Of(Caption.Text) : SourceText(Caption.Text);
+}
