@@ -42,6 +42,9 @@ TEST_PACKAGES+=(orca speech-dispatcher speech-dispatcher-espeak-ng at-spi2-core
 # A real-window test whose game does not end shows where its threads wait.
 TEST_PACKAGES+=(gdb)
 
+# The game layer's own tests are written with GoogleTest.
+TEST_PACKAGES+=(libgtest-dev)
+
 # The Windows game: Debian's MinGW-w64 cross compiler (the POSIX-threads
 # flavour) and its binutils with windres, Wine to run what it builds (wine64
 # runs 64-bit programs, wine adds the wine command), wixl for the installer,

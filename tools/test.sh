@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test headless.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
+    "${WINDOWS_TEST_PACKAGES[@]}"
 
 # The suite expects the game's English texts unless a test asks for a
 # language of its own, whatever the language of the shell that runs it.
@@ -16,3 +17,10 @@ configure_and_build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
 # and the two release builds of the reproducibility check would be the same.
 configure_and_build "$ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVELIN_SANITIZE=ON
 (cd "$ROOT/build/sanitize" && ctest --output-on-failure -j "$JOBS" -LE "memcheck|reproducible")
+
+# The Windows game, cross-built with the presets, its packages made, and the
+# real program tested under Wine: one test at a time, each Wine program on an X
+# server of its own.
+(cd "$ROOT" && cmake --preset windows >/dev/null)
+(cd "$ROOT" && cmake --build --preset windows -j "$JOBS")
+(cd "$ROOT" && ctest --preset windows)
