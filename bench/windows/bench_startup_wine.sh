@@ -29,7 +29,6 @@ RUNS="${3:-10}"
 WINE="${WINE:-/usr/lib/wine/wine64}"
 WINESERVER="$(dirname "$WINE")/wineserver"
 DPI="${DPI:-96}"
-IDLE_MS=500
 
 for program in "$KAVELIN" "$BARE"; do
     if [ ! -f "$program" ]; then
@@ -58,8 +57,16 @@ if [ -z "${PROBE:-}" ]; then
     fi
 fi
 
-WORK="$(mktemp -d)"
-XVFB_PID=""
+# shellcheck source=SCRIPTDIR/../startup/paired_startup_runs.sh
+source "$ROOT/bench/startup/paired_startup_runs.sh"
+LAUNCHER=("$WINE")
+begin_benchmark
+# Wine's server and its desktop process end before the display they draw on goes.
+stop_wine_and_clean_up() {
+    "$WINESERVER" -k 2>/dev/null || true
+    cleanup
+}
+trap stop_wine_and_clean_up EXIT
 WINEPREFIX="$(dirname "$BARE")/wineprefix"
 export WINEPREFIX
 export WINEDEBUG=-all
@@ -67,41 +74,7 @@ export WINEDEBUG=-all
 # menus; whatever Wine writes for the desktop stays in the work folder.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config"
-cleanup() {
-    "$WINESERVER" -k 2>/dev/null || true
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-    fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
-# A display of our own, so that nothing else draws on the server while we measure.
-start_xvfb() {
-    local n
-    for n in 90 91 92 93 94 95 96 97 98 99; do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 50); do
-            if [ -S "/tmp/.X11-unix/X$n" ]; then
-                DISPLAY=":$n"
-                return 0
-            fi
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
-    done
-    echo "no free display between :90 and :99" >&2
-    return 1
-}
 start_xvfb
-export DISPLAY
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "making the benchmark's Wine prefix $WINEPREFIX"
@@ -114,74 +87,14 @@ fi
 # A server that stays when its last program ends: every run finds it running.
 "$WINESERVER" -p
 
-# probe NAME PROGRAM [probe options]: one run, its figures as "paint map rss late".
-probe() {
-    local name="$1" program="$2" line
-    shift 2
-    if ! line="$("$PROBE" --idle-ms "$IDLE_MS" "$@" "$WINE" "$program" 2>>"$WORK/$name.log")"; then
-        echo "the run of $name failed; its output:" >&2
-        tail -n 20 "$WORK/$name.log" >&2
-        return 1
-    fi
-    echo "$line" >>"$WORK/$name.lines"
-    echo "$line" | sed -E 's/.*map_ms=([^ ]+) paint_ms=([^ ]+) rss_kb=([^ ]+) late_changes=([^ ]+).*/\2 \1 \3 \4/'
-}
-
-describe() {
-    local name="$1" header
-    header="$(head -n 1 "$WORK/$name.ref")"
-    printf '%-8s window "%s", %s x %s pixels\n' "$name" \
-        "$(sed -n 's/.*title=//p' "$WORK/$name.lines" | head -n 1)" \
-        "$(echo "$header" | cut -d' ' -f2)" "$(echo "$header" | cut -d' ' -f3)"
-}
-
 # The untimed first runs fill the page cache for both programs alike, start Wine's desktop
 # process, and record the finished picture that the timed runs wait for.
-probe kavelin "$KAVELIN" --save-reference "$WORK/kavelin.ref" >/dev/null
-probe bare "$BARE" --save-reference "$WORK/bare.ref" >/dev/null
+untimed_runs "$KAVELIN" "$BARE"
 echo "Xvfb $DISPLAY at $DPI dpi, $(basename "$WINE") $("$WINE" --version), $RUNS runs each," \
     "alternately; memory read ${IDLE_MS} ms after the paint"
-describe kavelin
-describe bare
-: >"$WORK/kavelin.lines"
-: >"$WORK/bare.lines"
-
-echo
-printf '%4s | %10s %8s %9s %5s | %10s %8s %9s %5s\n' run "kavelin ms" "map ms" "RSS kB" late \
-    "bare ms" "map ms" "RSS kB" late
-for run in $(seq "$RUNS"); do
-    k_figures="$(probe kavelin "$KAVELIN" --reference "$WORK/kavelin.ref")" || exit 1
-    b_figures="$(probe bare "$BARE" --reference "$WORK/bare.ref")" || exit 1
-    read -r kp km kr kl <<<"$k_figures"
-    read -r bp bm br bl <<<"$b_figures"
-    printf '%4d | %10.1f %8.1f %9d %5d | %10.1f %8.1f %9d %5d\n' "$run" "$kp" "$km" "$kr" "$kl" \
-        "$bp" "$bm" "$br" "$bl"
-    echo "$kp $kr" >>"$WORK/kavelin.figures"
-    echo "$bp $br" >>"$WORK/bare.figures"
-    # Paired: the ratio of each run's two times.
-    awk -v k="$kp" -v b="$bp" 'BEGIN { print k / b }' >>"$WORK/ratios"
-done
-
-# median FILE COLUMN
-median() {
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
-        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-k_time="$(median "$WORK/kavelin.figures" 1)"
-k_rss="$(median "$WORK/kavelin.figures" 2)"
-b_time="$(median "$WORK/bare.figures" 1)"
-b_rss="$(median "$WORK/bare.figures" 2)"
-paired="$(median "$WORK/ratios" 1)"
-
-echo
-echo "medians over $RUNS runs (time: exec of Wine to window mapped and painted;" \
-    "memory: VmRSS when idle)"
-printf '%-16s %12s %12s\n' "" "start-up ms" "RSS kB"
-printf '%-16s %12.1f %12.0f\n' kavelin "$k_time" "$k_rss"
-printf '%-16s %12.1f %12.0f\n' bare "$b_time" "$b_rss"
-awk -v kt="$k_time" -v bt="$b_time" -v kr="$k_rss" -v br="$b_rss" 'BEGIN {
-    printf "%-16s %12.3f %12.3f\n", "kavelin / bare", kt / bt, kr / br }'
-printf '%-16s %12.3f\n' "median of pairs" "$paired"
+timed_runs "$KAVELIN" "$BARE"
+print_medians "exec of Wine"
+printf '%-16s %12.3f\n' "median of pairs" "$(median "$WORK/ratios" 1)"
 
 size="$(stat -c %s "$KAVELIN")"
 echo

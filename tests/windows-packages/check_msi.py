@@ -9,39 +9,19 @@ Windows Installer wants; a caller's SOURCE_DATE_EPOCH dates it instead.
                  --program kavelin.exe --license LICENSE --icon kavelin.ico
                  --scratch DIR"""
 
-import argparse
 import os
 import shutil
-import subprocess
 import sys
 
-# 2001, long before any release, so that no other date could pass for it.
-OTHER_EPOCH = 1000000000
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
+from package_check import OTHER_EPOCH, arguments, check, make, read, reported
 
 
 def build(args, output, inputs, **env):
-    environment = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
-    environment.update(env)
-    done = subprocess.run([args.python, "-B", args.make_msi, "--epoch", args.epoch,
-                           "--version", args.version, "--wxs", args.wxs, "--wixl", args.wixl,
-                           "--program", inputs["program"], "--license", inputs["license"],
-                           "--icon", inputs["icon"], output],
-                          cwd=args.scratch, env=environment, capture_output=True, text=True)
-    check(done.returncode == 0, f"make_msi.py ended with {done.returncode}:\n{done.stderr}")
+    make(args.python, args.make_msi,
+         ["--epoch", args.epoch, "--version", args.version, "--wxs", args.wxs,
+          "--wixl", args.wixl, "--program", inputs["program"], "--license", inputs["license"],
+          "--icon", inputs["icon"], output],
+         args.scratch, **env)
     return output
 
 
@@ -56,15 +36,12 @@ def copies(args, folder):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    for option in ("python", "make-msi", "epoch", "version", "wxs", "wixl", "msi", "program",
-                   "license", "icon", "scratch"):
-        parser.add_argument(f"--{option}", required=True)
-    args = parser.parse_args()
+    args = arguments("python", "make-msi", "epoch", "version", "wxs", "wixl", "msi", "program",
+                     "license", "icon", "scratch")
     sys.path.insert(0, os.path.dirname(os.path.abspath(args.make_msi)))
     import msi_summary
 
-    try:
+    with reported(msi_summary.BadPackage):
         shutil.rmtree(args.scratch, ignore_errors=True)
         os.makedirs(args.scratch)
         epoch = int(args.epoch)
@@ -89,10 +66,6 @@ def main():
                       SOURCE_DATE_EPOCH=str(OTHER_EPOCH))
         check(msi_summary.read(dated)[1:] == (OTHER_EPOCH, OTHER_EPOCH),
               "with SOURCE_DATE_EPOCH the package keeps another date")
-    except (Failure, OSError, msi_summary.BadPackage) as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
-    print("ok")
 
 
 if __name__ == "__main__":

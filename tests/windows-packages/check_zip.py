@@ -9,39 +9,17 @@ dates it instead.
                  --readme README.txt --license LICENSE --license-source LICENSE
                  --scratch DIR"""
 
-import argparse
 import os
 import shutil
-import subprocess
-import sys
 import time
 import zipfile
 
-# 2001, long before any release, so that no other date could pass for it.
-OTHER_EPOCH = 1000000000
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
+from package_check import OTHER_EPOCH, arguments, check, make, read, reported
 
 
 def pack(args, output, files, cwd, **env):
-    environment = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
-    environment.update(env)
-    done = subprocess.run([args.python, "-B", args.make_zip, "--epoch", args.epoch, output,
-                           args.top, *files], cwd=cwd, env=environment, capture_output=True,
-                          text=True)
-    check(done.returncode == 0, f"make_zip.py ended with {done.returncode}:\n{done.stderr}")
+    make(args.python, args.make_zip, ["--epoch", args.epoch, output, args.top, *files], cwd,
+         **env)
     return output
 
 
@@ -96,18 +74,11 @@ def check_reproducible(args):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    for option in ("python", "make-zip", "epoch", "zip", "top", "program", "readme", "license",
-                   "license-source", "scratch"):
-        parser.add_argument(f"--{option}", required=True)
-    args = parser.parse_args()
-    try:
+    args = arguments("python", "make-zip", "epoch", "zip", "top", "program", "readme", "license",
+                     "license-source", "scratch")
+    with reported(zipfile.BadZipFile):
         check_contents(args)
         check_reproducible(args)
-    except (Failure, OSError, zipfile.BadZipFile) as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        sys.exit(1)
-    print("ok")
 
 
 if __name__ == "__main__":
