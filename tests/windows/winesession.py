@@ -220,24 +220,43 @@ class Session:
         self.x = XServer(self.logs["xvfb"])
         step(f"Xvfb is up on {self.x.display}")
         quiet = self.environment(WINEDEBUG="-all")
-        run_quietly([self.wine, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                     "/t", "REG_DWORD", "/d", str(self.dpi), "/f"], quiet)
         # There is no window manager: Wine must not leave the frame of a
         # window to one, so that it draws the title bar and its close box
         # itself, nor wait for one whenever a window hides, as each message
-        # box does when it closes.
-        run_quietly([self.wine, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v",
-                     "Managed", "/t", "REG_SZ", "/d", "N", "/f"], quiet)
-        # A game that crashes ends at once, its backtrace in Wine's log,
-        # rather than waiting behind Wine's crash dialog.
-        run_quietly([self.wine, "reg", "add", r"HKCU\Software\Wine\WineDbg", "/v",
-                     "ShowCrashDialog", "/t", "REG_DWORD", "/d", "0", "/f"], quiet)
+        # box does when it closes. A game that crashes ends at once, its
+        # backtrace in Wine's log, rather than waiting behind Wine's crash
+        # dialog.
+        self.set_registry([
+            (r"HKEY_CURRENT_USER\Control Panel\Desktop", "LogPixels", f"dword:{self.dpi:08x}"),
+            (r"HKEY_CURRENT_USER\Software\Wine\X11 Driver", "Managed", '"N"'),
+            (r"HKEY_CURRENT_USER\Software\Wine\WineDbg", "ShowCrashDialog", "dword:00000000"),
+        ], quiet)
         # Each program started from now on reads these anew: the reader says
         # which DPI it found.
         self.reader = Reader(self.wine, self.reader_program, quiet, self.logs["reader"])
         dpi = self.reader.ask("read")["dpi"]
         check(dpi == self.dpi, f"the screen has {dpi} pixels per inch, not {self.dpi}")
         step(f"Wine is ready at {self.dpi} pixels per inch")
+
+    def set_registry(self, values, env):
+        """Writes (key, name, value) rows into the prefix's registry in one
+        import. Now and then Wine's reg fails without a word while the server
+        of the run before is still going down; that is Wine's, not the
+        game's, so the import is tried again."""
+        lines = ["Windows Registry Editor Version 5.00", ""]
+        for key, name, value in values:
+            lines += [f"[{key}]", f'"{name}"={value}', ""]
+        path = os.path.join(self.keep, f"{self.name}-settings.reg")
+        with open(path, "w", encoding="utf-16") as settings:
+            settings.write("\r\n".join(lines))
+        for attempt in range(3):
+            try:
+                run_quietly([self.wine, "reg", "import", path], env)
+                return
+            except Failure:
+                if attempt == 2:
+                    raise
+                run_quietly([self.wineserver, "-w"], env)
 
     def start_game(self, **extra):
         """Starts the game, with Wine's errors and the game's own output kept,
