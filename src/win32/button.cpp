@@ -1,5 +1,5 @@
 #include "button.h"
 
 TButtonControl::TButtonControl(const TControlDescription &Form, HWND Parent, const RECT &Box,
-                               HFONT Font)
-    : TControl(Form, Parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, Box, Font) {}
+                               HFONT Font, std::u16string_view Caption)
+    : TControl(Form, Parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, Box, Font, Caption) {}

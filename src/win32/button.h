@@ -7,7 +7,8 @@
 
 class TButtonControl final : public TControl, public IButton {
 public:
-    TButtonControl(const TControlDescription &Form, HWND Parent, const RECT &Box, HFONT Font);
+    TButtonControl(const TControlDescription &Form, HWND Parent, const RECT &Box, HFONT Font,
+                   std::u16string_view Caption);
 
     std::u16string Caption() const override { return Text(); }
     void SetCaption(std::u16string_view Caption) override { SetText(Caption); }

@@ -2,14 +2,17 @@
 
 #include "utf16.h"
 
+// Under Wine every call that reaches the window server costs the start-up
+// time, and the window has many controls: a control is made with its caption,
+// and the parent hears nothing of it.
 TControl::TControl(const TControlDescription &Form, HWND Parent, const wchar_t *ClassName,
-                   DWORD Style, const RECT &Box, HFONT Font)
+                   DWORD Style, const RECT &Box, HFONT Font, std::u16string_view Caption)
     : Form(Form),
-      Window(CreateWindowExW(0, ClassName, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style,
-                             Box.left, Box.top, Box.right - Box.left, Box.bottom - Box.top, Parent,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(Form.Id)),
-                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Parent, GWLP_HINSTANCE)),
-                             nullptr)) {
+      Window(CreateWindowExW(
+          WS_EX_NOPARENTNOTIFY, ClassName, Wide(Caption).c_str(),
+          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, Box.left, Box.top, Box.right - Box.left,
+          Box.bottom - Box.top, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Form.Id)),
+          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Parent, GWLP_HINSTANCE)), nullptr)) {
     SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
 }
 

@@ -1,5 +1,6 @@
 // What the window's controls share: a child window of the main window with
-// the control ID the form gives it, placed and given its font when it is made.
+// the control ID the form gives it, placed and given its caption and font
+// when it is made.
 #pragma once
 
 #include "formdescription.h"
@@ -19,7 +20,7 @@ public:
 protected:
     // Makes the child window of class ClassName on Parent at Box.
     TControl(const TControlDescription &Form, HWND Parent, const wchar_t *ClassName, DWORD Style,
-             const RECT &Box, HFONT Font);
+             const RECT &Box, HFONT Font, std::u16string_view Caption);
     ~TControl() = default;
 
     std::u16string Text() const;

@@ -1,5 +1,6 @@
 #include "kavelinwindow.h"
 
+#include "firstpicture.h"
 #include "utf16.h"
 
 #include <stdexcept>
@@ -34,8 +35,8 @@ HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
 
 TKavelinWindow::TKavelinWindow(HINSTANCE Instance, const TTranslation &Language)
     : Form(KavelinForm), Translation(Language), Scale(TDesignScale::OfSystem()), Fonts(Scale) {
-    CreateMainWindow(Instance);
     Menu.emplace(Form, Window, [this](const TCaption &Caption) { return Translation.Of(Caption); });
+    CreateMainWindow(Instance);
     BuildControls();
     tiShow.emplace(Window, TimerId);
     FitClientArea();
@@ -63,15 +64,15 @@ void TKavelinWindow::CreateMainWindow(HINSTANCE Instance) {
     Class.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     Class.lpszClassName = ClassName.c_str();
     RegisterClassExW(&Class);
-    TShapeControl::Register(Instance);
 
-    // The place is the frame's; the size is put right once the menu is in.
+    // The place is the frame's; the size is put right if the menu bar takes
+    // more than one line.
     RECT Frame{0, 0, Scale(Form.ClientWidth), Scale(Form.ClientHeight)};
     AdjustWindowRectEx(&Frame, WindowStyle, TRUE, 0);
     const std::wstring Caption = Wide(Translation.Of(Form.Caption));
     CreateWindowExW(0, ClassName.c_str(), Caption.c_str(), WindowStyle, Scale(Form.PlaceLeft),
                     Scale(Form.PlaceTop), Frame.right - Frame.left, Frame.bottom - Frame.top,
-                    nullptr, nullptr, Instance, this);
+                    nullptr, Menu->Bar(), Instance, this);
     if (!Window)
         throw std::runtime_error("the main window cannot be created");
 }
@@ -97,23 +98,30 @@ void TKavelinWindow::BuildControls() {
         case TControlKind::Shape:
             break;
         case TControlKind::StaticText:
-            StaticTexts.emplace_back(Control, Window, Boxes[Index], Font, ShapeUnder(Control))
-                .SetCaption(Caption);
+            StaticTexts.emplace_back(Control, Window, Boxes[Index], Font, ShapeUnder(Control),
+                                     Caption);
             break;
         case TControlKind::Label:
-            Labels
-                .emplace_back(Control, Window, Boxes[Index], Font,
-                              Control.RightEdge == NoRightEdge ? NoRightEdge
-                                                               : Scale(Control.RightEdge))
-                .SetCaption(Caption);
+            Labels.emplace_back(
+                Control, Window, Boxes[Index], Font,
+                Control.RightEdge == NoRightEdge ? NoRightEdge : Scale(Control.RightEdge), Caption);
             break;
         case TControlKind::Button:
-            Buttons.emplace_back(Control, Window, Boxes[Index], Font).SetCaption(Caption);
+            Buttons.emplace_back(Control, Window, Boxes[Index], Font, Caption);
             break;
         }
     }
-    for (TShapeControl &Each : Shapes)
-        Each.PutUnderneath();
+}
+
+// The shapes are the window's own picture. The static texts on them cover
+// all but their outlines, and the window paints around its controls
+// (WS_CLIPCHILDREN).
+void TKavelinWindow::PaintShapes() {
+    PAINTSTRUCT Painting;
+    HDC Canvas = BeginPaint(Window, &Painting);
+    for (const TShapeControl &Each : Shapes)
+        Each.Paint(Canvas);
+    EndPaint(Window, &Painting);
 }
 
 const TShapeControl *TKavelinWindow::ShapeUnder(const TControlDescription &Control) const {
@@ -160,10 +168,31 @@ void TKavelinWindow::Wire() {
 }
 
 void TKavelinWindow::Show(int ShowCommand) {
-    if (ShowCommand == SW_MAXIMIZE || ShowCommand == SW_SHOWMAXIMIZED)
-        ShowCommand = SW_SHOWNORMAL;
-    ShowWindow(Window, ShowCommand);
-    UpdateWindow(Window);
+    std::vector<HWND> Controls;
+    for (const TStaticTextControl &Each : StaticTexts)
+        Controls.push_back(Each.Handle());
+    for (const TLabelControl &Each : Labels)
+        Controls.push_back(Each.Handle());
+    for (const TButtonControl &Each : Buttons)
+        Controls.push_back(Each.Handle());
+    switch (ShowCommand) {
+    case SW_SHOWNORMAL:
+    case SW_SHOW:
+    case SW_SHOWDEFAULT:
+    case SW_RESTORE:
+    case SW_SHOWMAXIMIZED: // the window has no maximised state
+        ShowPainted(Window, Controls, 0);
+        break;
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOWNA:
+        ShowPainted(Window, Controls, SWP_NOACTIVATE);
+        break;
+    default:
+        // Minimised: nothing is painted until the player restores it.
+        ShowWindow(Window, ShowCommand);
+        UpdateWindow(Window);
+        break;
+    }
     SetFocus(Buttons.front().Handle());
 }
 
@@ -193,6 +222,9 @@ LRESULT TKavelinWindow::Receive(UINT Message, WPARAM W, LPARAM L) {
     case WM_TIMER:
         if (tiShow && W == tiShow->TimerId() && Play)
             ((*Play).*TimerHandler)();
+        return 0;
+    case WM_PAINT:
+        PaintShapes();
         return 0;
     case WM_CTLCOLORSTATIC:
         if (HBRUSH Brush = CaptionColours(reinterpret_cast<HWND>(L), reinterpret_cast<HDC>(W)))

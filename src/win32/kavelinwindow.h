@@ -30,7 +30,8 @@ public:
     TKavelinWindow(const TKavelinWindow &) = delete;
     TKavelinWindow &operator=(const TKavelinWindow &) = delete;
 
-    // Shows the window with the push button focused.
+    // Shows the window as ShowCommand asks, but never maximised, with the
+    // push button focused, and paints it.
     void Show(int ShowCommand);
 
     HWND Handle() const { return Window; }
@@ -43,6 +44,7 @@ private:
     void CreateMainWindow(HINSTANCE Instance);
     void BuildControls();
     void FitClientArea();
+    void PaintShapes();
     void Wire();
     void Command(WPARAM W, LPARAM L);
     bool IsStaticText(HWND Control) const;

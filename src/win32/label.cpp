@@ -4,32 +4,40 @@
 
 #include <algorithm>
 
-TLabelControl::TLabelControl(const TControlDescription &Form, HWND Parent, const RECT &Box,
-                             HFONT Font, int RightEdge)
-    : TControl(Form, Parent, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, Box, Font), Font(Font),
-      HomeLeft(Box.left), Top(Box.top), RightEdge(RightEdge) {}
+namespace {
 
-void TLabelControl::SetCaption(std::u16string_view Caption) {
-    SetText(Caption);
-    FitToCaption();
-}
-
-void TLabelControl::FitToCaption() {
-    const std::wstring Caption = Wide(Text());
-    HDC Canvas = GetDC(Handle());
+// The box of Caption in Font, measured on a memory canvas, which needs no
+// window: a label is made at its size rather than resized once it is there.
+RECT CaptionBox(HFONT Font, std::u16string_view Caption, int HomeLeft, int Top, int RightEdge) {
+    const std::wstring Text = Wide(Caption);
+    HDC Canvas = CreateCompatibleDC(nullptr);
     HGDIOBJ Before = SelectObject(Canvas, Font);
     SIZE Extent{};
-    GetTextExtentPoint32W(Canvas, Caption.c_str(), static_cast<int>(Caption.size()), &Extent);
+    GetTextExtentPoint32W(Canvas, Text.c_str(), static_cast<int>(Text.size()), &Extent);
     TEXTMETRICW Metrics{};
     GetTextMetricsW(Canvas, &Metrics);
     SelectObject(Canvas, Before);
-    ReleaseDC(Handle(), Canvas);
+    DeleteDC(Canvas);
 
     const int Width = Extent.cx;
     // A caption too long for the room left of the edge starts at the edge
     // minus its width, even if that is left of home: it is better shown
     // whole over the space before it than cut off by the window's frame.
     const int Left = RightEdge == NoRightEdge ? HomeLeft : std::min(HomeLeft, RightEdge - Width);
-    SetWindowPos(Handle(), nullptr, Left, Top, Width, Metrics.tmHeight,
+    return RECT{Left, Top, Left + Width, Top + Metrics.tmHeight};
+}
+
+} // namespace
+
+TLabelControl::TLabelControl(const TControlDescription &Form, HWND Parent, const RECT &Box,
+                             HFONT Font, int RightEdge, std::u16string_view Caption)
+    : TControl(Form, Parent, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+               CaptionBox(Font, Caption, Box.left, Box.top, RightEdge), Font, Caption),
+      Font(Font), HomeLeft(Box.left), Top(Box.top), RightEdge(RightEdge) {}
+
+void TLabelControl::SetCaption(std::u16string_view Caption) {
+    SetText(Caption);
+    const RECT Box = CaptionBox(Font, Caption, HomeLeft, Top, RightEdge);
+    SetWindowPos(Handle(), nullptr, Box.left, Box.top, Box.right - Box.left, Box.bottom - Box.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -10,17 +10,16 @@
 
 class TLabelControl final : public TControl, public ILabel {
 public:
-    // RightEdge is in the parent's pixels, or NoRightEdge.
+    // Box gives the place; RightEdge is in the parent's pixels, or
+    // NoRightEdge. The label is made the size of Caption.
     TLabelControl(const TControlDescription &Form, HWND Parent, const RECT &Box, HFONT Font,
-                  int RightEdge);
+                  int RightEdge, std::u16string_view Caption);
 
     void SetCaption(std::u16string_view Caption) override;
 
     const TCaptionBackground Background{nullptr};
 
 private:
-    void FitToCaption();
-
     HFONT Font;
     int HomeLeft;
     int Top;

@@ -5,9 +5,14 @@
 #include "language.h"
 
 #include <commctrl.h>
+#include <imm.h>
 #include <windows.h>
 
 int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand) {
+    // The game takes no text, so an input method has nothing to do here; left
+    // on, it would start up with the first window and again when the window
+    // is first activated, and the player would wait for it.
+    ImmDisableIME(static_cast<DWORD>(-1));
     // The manifest asks for version 6 of the common controls, which draws
     // the push button in the system's visual style once the library is in.
     INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_STANDARD_CLASSES};

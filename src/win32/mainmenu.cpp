@@ -25,9 +25,9 @@ void TMenuItemControl::SetChecked(bool Checked) {
 
 void TMenuItemControl::Click() { SendMessageW(Window, WM_COMMAND, MAKEWPARAM(Form.Id, 0), 0); }
 
-TMainMenu::TMainMenu(const TFormDescription &Form, HWND Window,
-                     const std::function<std::u16string(const TCaption &)> &Caption) {
-    HMENU MenuBar = CreateMenu();
+TMainMenu::TMainMenu(const TFormDescription &Form, const HWND &Window,
+                     const std::function<std::u16string(const TCaption &)> &Caption)
+    : MenuBar(CreateMenu()) {
     // The menu each entry opens, by the entry's place in the table.
     std::vector<HMENU> Opens(Form.Menu.size(), nullptr);
     std::vector<UINT> Filled(Form.Menu.size(), 0);
@@ -48,7 +48,6 @@ TMainMenu::TMainMenu(const TFormDescription &Form, HWND Window,
         }
         Items.emplace_back(Entry, Window, Parent, Position++);
     }
-    SetMenu(Window, MenuBar);
 }
 
 TMenuItemControl *TMainMenu::Named(std::string_view Name) {

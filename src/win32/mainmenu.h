@@ -15,7 +15,10 @@
 
 class TMenuItemControl final : public IMenuItem {
 public:
-    TMenuItemControl(const TMenuEntryDescription &Form, HWND Window, HMENU Menu, UINT Position)
+    // Window holds the handle of the window the choice goes to; the item is
+    // made before the window, which sets the handle when it is created.
+    TMenuItemControl(const TMenuEntryDescription &Form, const HWND &Window, HMENU Menu,
+                     UINT Position)
         : Form(Form), Window(Window), Menu(Menu), Position(Position) {}
 
     void SetChecked(bool Checked) override;
@@ -26,23 +29,27 @@ public:
     const TMenuEntryDescription &Form;
 
 private:
-    HWND Window;
+    const HWND &Window;
     // The menu it stands in, and where.
     HMENU Menu;
     UINT Position;
 };
 
-// The menu bar of Window, which destroys it with itself.
+// The menu bar of a window. It is made before the window, which takes it
+// when it is created, at no cost beyond its own, and destroys it with itself.
 class TMainMenu {
 public:
-    // Caption gives each entry's caption in the player's language.
-    TMainMenu(const TFormDescription &Form, HWND Window,
+    // Caption gives each entry's caption in the player's language; Window
+    // holds the handle of the window that will have the bar, once it is made.
+    TMainMenu(const TFormDescription &Form, const HWND &Window,
               const std::function<std::u16string(const TCaption &)> &Caption);
     TMainMenu(const TMainMenu &) = delete;
     TMainMenu &operator=(const TMainMenu &) = delete;
 
+    HMENU Bar() const { return MenuBar; }
     TMenuItemControl *Named(std::string_view Name);
 
 private:
+    HMENU MenuBar;
     std::deque<TMenuItemControl> Items;
 };

@@ -1,31 +1,35 @@
 // The shape: a rectangle with a one-pixel black outline and a fill that can
-// change, a small window class of its own. It takes no clicks: they fall
-// through to the window under it.
+// change. It takes no clicks, so it needs no window of its own: the main
+// window paints it with its background, which costs the start-up far less
+// than a child window for each of the sixteen shapes.
 #pragma once
 
-#include "control.h"
+#include "formdescription.h"
 #include "game/form.h"
 
-class TShapeControl final : public TControl, public IShape {
+#include <windows.h>
+
+class TShapeControl final : public IShape {
 public:
-    TShapeControl(const TControlDescription &Form, HWND Parent, const RECT &Box);
+    // Box is in the client area of Window, which paints the shape.
+    TShapeControl(const TControlDescription &Form, HWND Window, const RECT &Box);
     ~TShapeControl();
+    TShapeControl(const TShapeControl &) = delete;
+    TShapeControl &operator=(const TShapeControl &) = delete;
 
     void SetBrushColor(TColor Color) override;
 
-    // Below every other control: what lies on a shape paints over it.
-    void PutUnderneath();
+    // Paints the outline and the fill onto the window's canvas.
+    void Paint(HDC Canvas) const;
 
+    const TControlDescription &Description() const { return Form; }
     COLORREF Fill() const { return Colour; }
     HBRUSH Brush() const { return FillBrush; }
 
-    // Registers the window class once for the program.
-    static void Register(HINSTANCE Instance);
-
 private:
-    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
-    void Paint();
-
+    const TControlDescription &Form;
+    HWND Window;
+    RECT Box;
     COLORREF Colour;
     HBRUSH FillBrush;
 };

@@ -9,7 +9,7 @@
 class TStaticTextControl final : public TControl, public IStaticText {
 public:
     TStaticTextControl(const TControlDescription &Form, HWND Parent, const RECT &Box, HFONT Font,
-                       const TShapeControl *Under);
+                       const TShapeControl *Under, std::u16string_view Caption);
 
     std::u16string Caption() const override { return Text(); }
     void SetCaption(std::u16string_view Caption) override { SetText(Caption); }
