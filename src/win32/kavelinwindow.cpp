@@ -249,9 +249,8 @@ LRESULT TKavelinWindow::Receive(UINT Message, WPARAM W, LPARAM L) {
     return DefWindowProcW(Window, Message, W, L);
 }
 
-// A menu choice comes without a control; a click on a static text comes as
-// STN_CLICKED, or STN_DBLCLK for the second of two quick clicks, which is a
-// click as well; a push button's as BN_CLICKED.
+// A menu choice comes without a control; a click on a push button or a
+// static text comes as BN_CLICKED, once the mouse is released over it.
 void TKavelinWindow::Command(WPARAM W, LPARAM L) {
     if (!Play)
         return;
@@ -262,8 +261,6 @@ void TKavelinWindow::Command(WPARAM W, LPARAM L) {
         Signal = TSignal::Triggered;
     else if (L != 0 && Code == BN_CLICKED)
         Signal = TSignal::Clicked;
-    else if (L != 0 && Code == STN_DBLCLK && IsStaticText(reinterpret_cast<HWND>(L)))
-        Signal = TSignal::Clicked;
     else
         return;
     for (const TWire &Each : Wires)
@@ -271,13 +268,6 @@ void TKavelinWindow::Command(WPARAM W, LPARAM L) {
             ((*Play).*Each.Handler)();
             return;
         }
-}
-
-bool TKavelinWindow::IsStaticText(HWND Control) const {
-    for (const TStaticTextControl &Each : StaticTexts)
-        if (Each.Handle() == Control)
-            return true;
-    return false;
 }
 
 HBRUSH TKavelinWindow::CaptionColours(HWND Control, HDC Canvas) const {

@@ -7,6 +7,8 @@ Scenarios:
   first-window  the window before the first deal, laid out at the screen's DPI
   whole-game    deal, slide, a far click, the verdict, demonstrations at two
                 paces, Stop part way and Game > New during one
+  press-release a tile slides on a press and release inside it, not on a press
+                that is released elsewhere; a quick second click counts too
   level         Options > Maximum moves > "40 - 80" and the deals that follow
   help-about    the Help and About boxes
   exit-menu, exit-close-box, exit-alt-f4
@@ -264,6 +266,36 @@ def whole_game(player):
     player.end()
 
 
+def press_release(player):
+    s = player.s
+    s.start_game()
+    steps, dealt = player.deal()
+    view = s.read()
+    beside, far = view.point("stGrid43"), view.point("stGrid11")
+    # Pressed on a tile that could slide, released on another: no click.
+    s.xdotool("mousemove", *beside, "mousedown", "1", "mousemove", *far, "mouseup", "1")
+    player.hold("a press released elsewhere moved a tile",
+                lambda v: v.board() == dealt and player.count(v) == 0)
+    step("a press released outside the tile does nothing")
+    # Pressed, taken out of the tile and back, released inside: a click.
+    s.xdotool("mousemove", *beside, "mousedown", "1", "mousemove", *far, "mousemove", *beside,
+              "mouseup", "1")
+    view = s.wait_for("a slide", lambda v: player.count(v) == 1 and v)
+    check(slid_from(dealt, view.board()) == (4, 3), f"after the click: {view.board()}")
+    step("a press released back inside the tile slides it")
+    # A press released elsewhere, then at once a click on the same tile, now
+    # beside the free cell: Windows reports that second press as a double
+    # click, and it is a click all the same.
+    back = view.point("stGrid44")
+    s.xdotool("mousemove", *back, "mousedown", "1", "mousemove", *far, "mouseup", "1",
+              "mousemove", *back, "click", "1")
+    view = s.wait_for("the slide back", lambda v: player.count(v) == 2 and v)
+    check(view.board() == dealt, f"after the quick second click the board reads {view.board()}")
+    step("a quick second click on a tile is a click")
+    s.ask_to_close()
+    player.end()
+
+
 def level(player):
     s, T = player.s, player.T
     s.start_game()
@@ -381,6 +413,7 @@ def language(player):
 SCENARIOS = {
     "first-window": first_window,
     "whole-game": whole_game,
+    "press-release": press_release,
     "level": level,
     "help-about": help_about,
     "exit-menu": exit_menu,
