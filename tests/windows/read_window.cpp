@@ -143,8 +143,8 @@ std::string TopLevel(HWND Window) {
     return "{\"handle\": " + Handle(Window) + ", \"class\": " + Quoted(ClassOf(Window)) +
            ", \"title\": " + Quoted(TextOf(Window)) + ", \"rect\": " + Rect(Box) +
            ", \"client\": " + Rect(ClientOnScreen(Window)) +
-           ", \"workarea\": " + Rect(WorkArea(Window)) +
-           ", \"style\": " + std::to_string(Style) + Flag("maximizebox", Style & WS_MAXIMIZEBOX) +
+           ", \"workarea\": " + Rect(WorkArea(Window)) + ", \"style\": " + std::to_string(Style) +
+           Flag("maximizebox", Style & WS_MAXIMIZEBOX) +
            Flag("minimizebox", Style & WS_MINIMIZEBOX) + Flag("sysmenu", Style & WS_SYSMENU) +
            Flag("visible", IsWindowVisible(Window)) + Flag("enabled", IsWindowEnabled(Window)) +
            ", \"owner\": " + Handle(GetWindow(Window, GW_OWNER)) + ", \"controls\": [" + Controls +
