@@ -2,9 +2,8 @@
 // into the program; a text without a translation stays in English.
 #pragma once
 
-#include "formdescription.h"
-#include "game/text.h"
-#include "translationtable.h"
+#include "texts/text.h"
+#include "texts/translationtable.h"
 
 #include <string>
 #include <string_view>
@@ -23,9 +22,6 @@ public:
     std::u16string Of(const TText &Text) const;
     // A caption of the form: the tiles' numbers are never translated.
     std::u16string Of(const TCaption &Caption) const;
-
-    // The language's name, or "" for English.
-    const char *Name() const { return Language ? Language->Name : ""; }
 
 private:
     const char16_t *Find(const TText &Text, std::string_view Disambiguation) const;
