@@ -23,6 +23,9 @@ public:
     // A caption of the form: the tiles' numbers are never translated.
     std::u16string Of(const TCaption &Caption) const;
 
+    // The language's name, or "" for English.
+    const char *Name() const { return Language ? Language->Name : ""; }
+
 private:
     const char16_t *Find(const TText &Text, std::string_view Disambiguation) const;
 

@@ -40,13 +40,23 @@ def colour(value):
     return f"0x{value.blue << 16 | value.green << 8 | value.red:06X}"
 
 
-def control_row(control):
+def spoken(context, text):
+    """A TCaption literal for what a screen reader is told; an empty text
+    where the form gives none."""
+    return caption(text or formui.Text(context, "", translatable=False))
+
+
+def control_row(context, control):
     box = control.box
     edge = control.right_edge if control.right_edge is not None else "NoRightEdge"
+    ink = (f"true, {colour(control.text_colour)}" if control.text_colour is not None
+           else "false, 0x000000")
     return (f"    {{TControlKind::{KINDS[control.kind]}, {narrow(control.name)}, {control.id}, "
             f"{{{box.left}, {box.top}, {box.width}, {box.height}}}, {control.font_height}, "
             f"{str(control.bold).lower()}, {caption(control.caption)}, "
-            f"{colour(control.fill or formui.DEFAULT_FILL)}, {edge}}},")
+            f"{colour(control.fill or formui.DEFAULT_FILL)}, {edge}, {ink}, "
+            f"{spoken(context, control.accessible_description)}, "
+            f"{spoken(context, control.blank_accessible_name)}}},")
 
 
 def menu_row(entry):
@@ -73,7 +83,7 @@ def generate(form, form_name, header):
         "namespace {",
         "",
         "constexpr TControlDescription Controls[] = {",
-        *(control_row(control) for control in form.controls),
+        *(control_row(form.class_name, control) for control in form.controls),
         "};",
         "",
         "constexpr TMenuEntryDescription Menu[] = {",
