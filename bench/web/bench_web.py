@@ -149,7 +149,7 @@ def click_frames(b, root, clicks):
     try:
         b.driver.get(site.url)
         b.wait_for("the game to start", lambda: b.js(
-            "return document.documentElement.dataset.kavelin === 'started'"))
+            "return document.documentElement.hasAttribute('data-ready')"))
         caption = b.js("return document.getElementById('btStart').textContent")
         b.click_at(*button_middle(b))
         b.wait_for("a deal", lambda: b.js(

@@ -124,9 +124,8 @@ class GamePage:
     # Opening.
 
     def open(self, path="", started=True):
-        """Loads the page; with started, awaits the game: its handlers are
-        wired once the page's language is on the button, which the script
-        sets after it has started."""
+        """Loads the page; with started, awaits the game: the page marks
+        itself ready once the game has wired every handler."""
         self.b.driver.get(self.site.url + path)
         if started:
             self.await_started()
@@ -134,8 +133,7 @@ class GamePage:
 
     def await_started(self):
         self.b.wait_for("the game to start", lambda: self.b.js(
-            "return document.documentElement.dataset.kavelin === 'started'"
-            " || !!window.__kavelinStarted"))
+            "return document.documentElement.hasAttribute('data-ready')"))
 
     # Doing.
 

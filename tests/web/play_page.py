@@ -26,7 +26,7 @@ import tempfile
 
 import axtree
 import pagesession
-from formlayout import ORDERED, SHAPES, TILES, css
+from formlayout import ORDERED, PLACES, SHAPES, TILES, css
 from gamepage import LEVEL_STEPS, GamePage, gametexts, texts_for
 from pagesession import Browser, CheckFailed, Site, check, step
 from screenpixels import screenshot
@@ -182,12 +182,10 @@ def first_page(page, args):
     step(f"every box lies within 1 CSS px of the 96-DPI form at a ratio of {args.dpr}")
     check_crisp(page, view)
     step("the tiles' frames are crisp")
-    check(view.focus in ("btStart", None, "") or view.control("btStart"), "")
-    check(page.b.js("return [...document.querySelectorAll('*')].filter(e => e.tabIndex >= 0"
-                    " && !e.closest('[role=menubar], nav, menu, dialog, header'))"
-                    ".map(e => e.id)") == ["btStart"], "the button is not the only tab stop: "
-          + str(page.b.js("return [...document.querySelectorAll('*')].filter(e => e.tabIndex"
-                          " >= 0).map(e => e.id || e.tagName)")))
+    stops = page.b.js("return [...document.querySelectorAll('*')].filter(e => e.tabIndex >= 0"
+                      " && e.getClientRects().length && !e.closest('[inert]'))"
+                      ".map(e => e.id || e.tagName)")
+    check(stops == ["btStart"], f"the page's tab stops are {stops}, not the button alone")
     step("the button is the form's only tab stop")
 
 
@@ -368,18 +366,29 @@ def exit_game(page, args):
     b.driver.switch_to.window(first)
     step("Exit closes a tab that has one history entry")
 
-    # A tab the page may not close: the game ends visibly and starts again.
+    # A tab the page may not close, one with a page before it: the game ends
+    # in sight, in the player's language, and starts again from there.
     page.open()
-    page.b.driver.get(page.site.url + "#again")
-    page.await_started()
     page.deal()
     page.choose("mGameExit")
-    ended = page.wait_for("the game to end", lambda v: not v.control("btStart")["shown"]
-                          or page.b.js("return document.documentElement.dataset.kavelin")
-                          == "ended")
-    check(target not in b.driver.window_handles, "")
-    step("Exit in a tab that may not close ends the game visibly")
-    del ended
+    view = page.wait_for("the game to end", lambda v: not v.control("btStart")["shown"])
+    ended = b.js("const e = document.getElementById('ended');"
+                 "return e && e.getClientRects().length ? [e.innerText, document.activeElement"
+                 ".id, document.getElementById('restart').innerText] : null")
+    check(ended and page.T("Kavelin!") in ended[0] and ended[2].strip(),
+          f"the ended page reads {ended}")
+    check(not any(view.control(n)["shown"] for n in TILES), "the board stays after Exit")
+    check(view.active == [], f"a timer runs after Exit: {view.active}")
+    check(ended[1] == "restart", f"after Exit the focus is on {ended[1]!r}")
+    step(f"Exit in a tab that may not close ends the game in sight: {ended[0]!r}")
+    point = b.js("const r = document.getElementById('restart').getBoundingClientRect();"
+                 "return [r.left + r.width / 2, r.top + r.height / 2];")
+    b.click_at(*point)
+    page.await_started()
+    view = page.wait_for("a new start", lambda v: v.button() == page.T(gametexts.START)
+                         and v.board() == ORDERED and v.control("btStart")["shown"])
+    page.deal()
+    step("the game starts again from there")
 
 
 # Languages.
@@ -387,7 +396,7 @@ def exit_game(page, args):
 def language(page, args):
     T = page.T
     looked_for = [gametexts.START, gametexts.DONE, "Maximum moves:", "Actual move:",
-                  gametexts.LOST, "Kavelin"]
+                  gametexts.LOST]
     check(all(T(text) != T.source(text) for text in looked_for),
           "the Linguist file leaves texts of this test in English: it would prove nothing")
     view = page.open()
@@ -462,39 +471,92 @@ def phone(page, args):
 
 # Offline.
 
-def offline(page, args):
-    b = page.b
-    page.open()
-    b.wait_for("the service worker", lambda: b.js(
-        "return !!navigator.serviceWorker && !!navigator.serviceWorker.controller"
-        " || (navigator.serviceWorker && navigator.serviceWorker.getRegistration && false)")
-        or b.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.serviceWorker.ready.then(r => done(!!r.active && r.active.state"
-            " === 'activated'), () => done(false));"))
-    files = sorted(os.path.relpath(os.path.join(d, f), page.site.root)
-                   for d, _, fs in os.walk(page.site.root) for f in fs)
-    cached = b.driver.execute_async_script(
-        "const done = arguments[arguments.length - 1];"
-        "(async () => { const out = [];"
-        "  for (const name of await caches.keys()) {"
-        "    for (const r of await (await caches.open(name)).keys()) out.push(r.url); }"
-        "  return out; })().then(done, e => done(['failed: ' + e]));")
-    paths = {url.split("/", 3)[3].split("?")[0] or "index.html" for url in cached
-             if url.startswith(page.site.url)}
-    missing = [f for f in files if f not in paths and f != "sw.js"]
-    check(not missing, f"the service worker left out {missing}; it cached {sorted(paths)}")
-    step(f"the service worker cached every file of the site: {len(files)}")
+CACHED = """
+const done = arguments[arguments.length - 1];
+(async () => {
+  const out = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    out[name] = {};
+    for (const request of await cache.keys())
+      out[name][request.url] = await (await cache.match(request)).text();
+  }
+  return out;
+})().then(done, e => done({failed: String(e)}));
+"""
 
+ACTIVE = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then(r => {
+  const w = r.active;
+  if (w.state === 'activated' && navigator.serviceWorker.controller) return done(true);
+  w.addEventListener('statechange', () => done(false));
+  navigator.serviceWorker.addEventListener('controllerchange', () => done(false));
+}, () => done(false));
+"""
+
+
+def cached_files(page):
+    """What the site's caches hold: {cache: {path: text}}."""
+    out = page.b.driver.execute_async_script(CACHED)
+    check("failed" not in out, f"the caches cannot be read: {out}")
+    return {name: {url[len(page.site.url):].split("?")[0] or "index.html": body
+                   for url, body in entries.items() if url.startswith(page.site.url)}
+            for name, entries in out.items()}
+
+
+def offline(page, args):
+    """A copy of the site is visited once, then replaced by a new version, and
+    played with its server gone and the network off."""
+    b = page.b
+    copy = tempfile.mkdtemp(prefix="kavelin-offline-")
+    root = os.path.join(copy, "site")
+    shutil.copytree(page.site.root, root)
     page.site.close()
-    b.cdp("Network.enable")
-    b.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
-          downloadThroughput=-1, uploadThroughput=-1)
-    page.open()
-    steps, dealt = page.deal()
-    page.click_tile(4, 3)
-    page.wait_for("a slide", lambda v: page.count(v) == 1)
-    step(f"with the network gone the page loads and plays: a deal of {steps} steps, a slide")
+    page.site = Site(root, no_store=True)
+    try:
+        page.open()
+        b.wait_for("the service worker to take over the page",
+                   lambda: b.driver.execute_async_script(ACTIVE))
+        files = sorted(os.path.relpath(os.path.join(d, f), root).replace(os.sep, "/")
+                       for d, _, fs in os.walk(root) for f in fs)
+        caches = cached_files(page)
+        check(len(caches) == 1, f"the site keeps the caches {sorted(caches)}")
+        (old_cache, held), = caches.items()
+        missing = [f for f in files if f not in held and f != "sw.js"]
+        check(not missing, f"the service worker left out {missing}; it keeps {sorted(held)}")
+        step(f"the service worker keeps every file of the site: {len(held)} in {old_cache}")
+
+        # A new version of the site: another page and another worker.
+        mark = "<!-- a new version of the site -->"
+        with open(os.path.join(root, "index.html"), encoding="utf-8") as f:
+            html = f.read()
+        with open(os.path.join(root, "index.html"), "w", encoding="utf-8") as f:
+            f.write(html.replace("</body>", mark + "</body>"))
+        with open(os.path.join(root, "sw.js"), "a", encoding="utf-8") as f:
+            f.write("// " + mark + "\n")
+        page.open()
+
+        def replaced():
+            now = cached_files(page)
+            return len(now) == 1 and mark in next(iter(now.values())).get("index.html", "") \
+                and now
+        b.wait_for("the new version in the cache", replaced)
+        step("a new version of the site replaces the old cache")
+
+        page.site.close()
+        b.cdp("Network.enable")
+        b.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
+              downloadThroughput=-1, uploadThroughput=-1)
+        page.open()
+        check(mark in b.driver.page_source, "offline the page is the old version")
+        steps, dealt = page.deal()
+        page.click_tile(4, 3)
+        page.wait_for("a slide", lambda v: page.count(v) == 1)
+        step(f"with the server gone and the network off the page loads and plays: "
+             f"a deal of {steps} steps, a slide")
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
 
 
 # What a screen reader gets.
@@ -504,11 +566,18 @@ def accessibility(page, args):
     b = page.b
     page.open()
     tree = axtree.AXTree(b)
-    for name, number in zip(TILES, ORDERED):
+    board = [n for n in tree.with_role("group") if n.name == T("Board")]
+    check(len(board) == 1, f"no one group {T('Board')!r} in the tree: {tree.with_role('group')}")
+    members = tree.descendants(board[0])
+    for (row, col), name, number in zip(PLACES, TILES, ORDERED):
         node = tree.of(name)
-        want = number or T(("empty", None))
-        check(node and not node.ignored and node.name == want,
-              f"a screen reader hears {node and node.name!r} for {name}, not {want!r}")
+        check(node is not None and node in members, f"{name} is not in the board's group")
+        heard = (node.name or tree.text_under(node)).strip()
+        want = number or T("empty")
+        where = T(f"row {row}, column {col}")
+        check(heard == want and node.description == where,
+              f"a screen reader hears {heard!r} ({node.description!r}) for {name}, "
+              f"not {want!r} ({where!r})")
     button = tree.of("btStart")
     check(button.role == "button" and button.name == T(gametexts.START),
           f"the push button is {button}")
@@ -630,33 +699,44 @@ def dialog_guard(page, args):
 
 # Where the game cannot start.
 
+UNAVAILABLE = """
+const form = document.getElementById('TfKavelin');
+const shown = e => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+const said = [...document.body.children].filter(e => e !== form && shown(e)
+    && !['DIALOG', 'SCRIPT'].includes(e.tagName) && !e.matches('[aria-live]'))
+  .map(e => e.innerText.trim()).filter(t => t).join(' ');
+return [said, !!form && shown(form) && shown(document.getElementById('stGrid11'))];
+"""
+
+
 def no_script(page, args):
+    """The HTML alone, and each way the game cannot start."""
     b = page.b
-    cases = [("scripts off", lambda: b.cdp("Emulation.setScriptExecutionDisabled", value=True),
-              lambda: page.open(started=False)),
-             ("no WebAssembly", lambda: b.cdp(
-                 "Page.addScriptToEvaluateOnNewDocument",
-                 source="delete window.WebAssembly;"), lambda: page.open(started=False))]
+    b.cdp("Network.enable")
+    b.cdp("Network.setBlockedURLs", urls=["*.js", "*.wasm"])
+    view = page.open(started=False)
+    check_texts(page, view)
+    check_layout(page, view)
+    step("the HTML alone shows the form as designed, in English")
+    b.cdp("Network.setBlockedURLs", urls=[])
+
     copy = tempfile.mkdtemp(prefix="kavelin-file-site-")
+    shutil.copytree(page.site.root, os.path.join(copy, "site"))
+    cases = [
+        ("scripts off", lambda: b.cdp("Emulation.setScriptExecutionDisabled", value=True),
+         page.site.url),
+        ("no WebAssembly", lambda: b.cdp("Page.addScriptToEvaluateOnNewDocument",
+                                         source="delete window.WebAssembly;"), page.site.url),
+        ("opened as a file", lambda: None, "file://" + os.path.join(copy, "site", "index.html")),
+    ]
     try:
-        shutil.copytree(page.site.root, os.path.join(copy, "site"))
-        cases.append(("opened as a file", lambda: None, lambda: b.driver.get(
-            "file://" + os.path.join(copy, "site", "index.html"))))
-        for case, prepare, load in cases:
+        for case, prepare, address in cases:
             prepare()
-            load()
-            view = page.read()
-            # The form as designed, before any script.
-            if case == "scripts off":
-                check_texts(page, view)
-                check_layout(page, view)
-                step("without scripts the form shows as designed")
-            said = b.wait_for(f"the page to say why the game cannot start ({case})",
-                              lambda: b.js(
-                                  "return [...document.querySelectorAll('noscript + *, "
-                                  "[role=alert], .unavailable, #unavailable, noscript')]"
-                                  ".map(e => e.innerText).join(' ').trim()"))
-            step(f"{case}: the page says {said!r}")
+            b.driver.get(address)
+            said, board = b.wait_for(f"the page to say why the game cannot start ({case})",
+                                     lambda: (lambda r: r[0] and r)(b.js(UNAVAILABLE)))
+            check(not board, f"{case}: the page shows a board that cannot answer")
+            step(f"{case}: the page says {said!r} and shows no board")
             b.cdp("Emulation.setScriptExecutionDisabled", value=False)
     finally:
         shutil.rmtree(copy, ignore_errors=True)
