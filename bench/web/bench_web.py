@@ -132,8 +132,7 @@ def visit_game(b, root, point):
 
 def weight(root, requests):
     rows = []
-    for path in sorted(set(requests)):
-        name = path.lstrip("/") or "index.html"
+    for name in sorted({path.lstrip("/") or "index.html" for path in requests}):
         file = os.path.join(root, name)
         if name.lower().endswith(IMAGES) or not os.path.isfile(file):
             continue
