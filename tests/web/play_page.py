@@ -306,13 +306,18 @@ def options(page, args):
     check_marks(page, chosen)
     step(f"the marks at start: {sorted(chosen)}")
 
+    # Start deals only the first game; Game > New deals the others. Choosing
+    # an item twice keeps its mark: only the handler sets it.
     for item, level in (("mOptionsLevel3", 3), ("mOptionsLevel3", 3), ("mOptionsLevel2", 2)):
         choose_option(page, chosen, item)
-        for by_menu in (False, True):
-            steps, board = page.deal(level=level, by_menu=by_menu)
+        dealt = []
+        for _ in range(2):
+            steps, board = page.deal(level=level, by_menu=page.read().button()
+                                     != page.T(gametexts.START))
+            dealt.append(steps)
             page.click_tile(4, 3)
             page.wait_for("a slide", lambda v: page.count(v) == 1)
-        step(f"after {item} the deals are of {steps} and so on, within {LEVEL_STEPS[level]}")
+        step(f"after {item} the deals are of {dealt} steps, within {LEVEL_STEPS[level]}")
 
     # Each pace, read from the timer the demonstration sets.
     page.click("btStart")
@@ -662,16 +667,28 @@ def dialog_guard(page, args):
     marks = {i: before.control(i)["checked"] for i in page.form.checkable}
     targets = ["stGrid44", "stGrid33", "btStart", "mGameNew", "mGameExit", "mOptionsLevel3",
                "mOptionsInterval5", "mHelpHelp", "mHelpAbout", "mGame", "mOptions"]
+    refused = []
+
+    def focus_and(key):
+        """The focus moved to the element, as a screen reader moves it, and a
+        key pressed there; where the page keeps the focus in the dialog the
+        key would press the dialog's own button, and is not sent."""
+        def press(name):
+            if b.js("const e = document.getElementById(arguments[0]); e.focus();"
+                    "return document.activeElement === e;", name):
+                b.key(*key)
+            else:
+                refused.append(name)
+        return press
+
     ways = {
         "a press of assistive technology": lambda name: axtree.press(b, name),
         "a DOM click": lambda name: b.js("document.getElementById(arguments[0]).click()", name),
-        "focus and Enter": lambda name: (b.js("document.getElementById(arguments[0]).focus()",
-                                              name), b.key("Enter", key_code=13, text="\r")),
-        "focus and Space": lambda name: (b.js("document.getElementById(arguments[0]).focus()",
-                                              name), b.key(" ", code="Space", key_code=32,
-                                                           text=" ")),
+        "focus and Enter": focus_and(("Enter", "Enter", 13, "\r")),
+        "focus and Space": focus_and((" ", "Space", 32, " ")),
     }
     for way, press in ways.items():
+        refused.clear()
         for name in targets:
             press(name)
             b.settle()
@@ -686,7 +703,9 @@ def dialog_guard(page, args):
                 # Enter on the dialog's own button is a way to close it, which
                 # this test does not mean: the focus goes back.
                 b.js("document.querySelector('#message button').focus()")
-        step(f"{way} reaches nothing behind the dialog")
+        step(f"{way} reaches nothing behind the dialog"
+             + (f" (the focus stayed in the dialog for {len(refused)} of {len(targets)})"
+                if refused else ""))
     page.verdict(won=False)
     view = page.wait_for("Show", page.button_reads(gametexts.SHOW))
     b.settle()
@@ -729,17 +748,23 @@ def no_script(page, args):
                                          source="delete window.WebAssembly;"), page.site.url),
         ("opened as a file", lambda: None, "file://" + os.path.join(copy, "site", "index.html")),
     ]
+    failed = []
     try:
         for case, prepare, address in cases:
             prepare()
             b.driver.get(address)
-            said, board = b.wait_for(f"the page to say why the game cannot start ({case})",
-                                     lambda: (lambda r: r[0] and r)(b.js(UNAVAILABLE)))
-            check(not board, f"{case}: the page shows a board that cannot answer")
-            step(f"{case}: the page says {said!r} and shows no board")
+            try:
+                said, board = b.wait_for(f"the page to say why the game cannot start ({case})",
+                                         lambda: (lambda r: r[0] and r)(b.js(UNAVAILABLE)))
+                check(not board, f"{case}: the page shows a board that cannot answer")
+                step(f"{case}: the page says {said!r} and shows no board")
+            except CheckFailed as error:
+                print(f"not ok: {error}", flush=True)
+                failed.append(str(error))
             b.cdp("Emulation.setScriptExecutionDisabled", value=False)
     finally:
         shutil.rmtree(copy, ignore_errors=True)
+    check(not failed, "; ".join(failed))
 
 
 SCENARIOS = {
