@@ -7,7 +7,9 @@
   no script. Every visit is a first one, on an origin of its own, with
   nothing cached. The first click is a real one on the button, sent again and
   again from navigation on until the button's caption changes; the moment is
-  the frame after the change.
+  the frame after the change. The bare page gets the same clicks, and its
+  moment is the frame after the first click that reaches its button: the
+  soonest any page could answer.
 - The weight of a first visit: every file the browser fetched from the site,
   the service worker's fetches included, but images, each compressed with
   gzip -9.
@@ -38,10 +40,16 @@ FRAME_MS = 1000 / 60
 # of the button's caption or of a tile the frame that follows it.
 PROBE = r"""
 (() => {
-  const probe = { answered: null, frames: [], input: null };
+  const probe = { answered: null, reached: null, frames: [], input: null };
   window.__kavelinProbe = probe;
   for (const type of ['pointerdown', 'mousedown', 'pointerup', 'mouseup', 'click'])
     addEventListener(type, e => { probe.input = e.timeStamp; }, true);
+  // The first click that reaches the button: where a page without script
+  // could answer at the soonest, in the frame after it.
+  addEventListener('click', e => {
+    if (probe.reached === null && e.target && e.target.id === 'btStart')
+      requestAnimationFrame(() => { if (probe.reached === null) probe.reached = performance.now(); });
+  }, true);
   let caption = null;
   new MutationObserver(() => {
     const button = document.getElementById('btStart');
@@ -86,24 +94,17 @@ def first_paint(b):
                 "return p ? p.startTime : null;")
 
 
-def visit_bare(b, root):
-    site = Site(root, no_store=True)
-    try:
-        b.driver.get(site.url)
-        b.wait_for("the first paint", lambda: first_paint(b) is not None)
-        return first_paint(b)
-    finally:
-        site.close()
-
-
 def button_middle(b):
     return b.js("const r = document.getElementById('btStart').getBoundingClientRect();"
                 "return [r.left + r.width / 2, r.top + r.height / 2];")
 
 
-def visit_game(b, root, point):
-    """First paint and first click answered, from navigation; the paths the
-    site served."""
+def visit(b, root, point, answer):
+    """A first visit, clicking on the button from navigation on until the
+    page answers: the game by changing the caption, the bare page by the
+    click reaching the button. The first paint and the answer's frame, both
+    from navigation, and the paths the site served. Both pages get the same
+    stream of clicks, which itself hastens frames."""
     site = Site(root, no_store=True)
     try:
         b.cdp("Page.navigate", url=site.url)
@@ -112,9 +113,9 @@ def visit_game(b, root, point):
         while answered is None and time.monotonic() < deadline:
             b.click_at(*point)
             try:
-                answered = b.js("return window.__kavelinProbe && window.__kavelinProbe.answered"
-                                " && location.href === arguments[0]"
-                                " ? window.__kavelinProbe.answered : null", site.url)
+                answered = b.js("const p = window.__kavelinProbe;"
+                                "return p && location.href === arguments[0] ? p[arguments[1]]"
+                                " : null;", site.url, answer)
             except Exception:
                 answered = None  # between documents
         b.wait_for("the first paint", lambda: first_paint(b) is not None)
@@ -122,9 +123,12 @@ def visit_game(b, root, point):
         b.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "if (!navigator.serviceWorker) return done();"
-            "navigator.serviceWorker.ready.then(r => { const w = r.active;"
-            "  if (w.state === 'activated') return done();"
-            "  w.addEventListener('statechange', () => w.state === 'activated' && done()); });")
+            "navigator.serviceWorker.getRegistration().then(r => {"
+            "  if (!r) return done();"
+            "  navigator.serviceWorker.ready.then(r => { const w = r.active;"
+            "    if (w.state === 'activated') return done();"
+            "    w.addEventListener('statechange', () => w.state === 'activated' && done()); });"
+            "});")
         return paint, answered, list(site.requests)
     finally:
         site.close()
@@ -189,21 +193,25 @@ def main():
         point = button_middle(b)
         site.close()
 
-        pairs, answers, requests = [], [], None
+        runs = []
+        requests = None
         for run in range(args.runs):
             order = ("bare", "game") if run % 2 == 0 else ("game", "bare")
             got = {}
             for which in order:
                 b.driver.get("about:blank")
                 if which == "bare":
-                    got["bare"] = visit_bare(b, bare)
+                    got["bare"] = visit(b, bare, point, "reached")
                 else:
-                    got["game"], answered, served = visit_game(b, args.site, point)
-                    answers.append(answered)
-                    requests = requests or served
-            pairs.append((got["game"], got["bare"]))
-            print(f"run {run + 1}: first paint {got['game']:.1f} ms (bare {got['bare']:.1f} ms),"
-                  f" first click answered {answers[-1] or float('nan'):.1f} ms", flush=True)
+                    got["game"] = visit(b, args.site, point, "answered")
+                    requests = requests or got["game"][2]
+            runs.append(got)
+            print(f"run {run + 1}: first paint {got['game'][0]:.1f} ms (bare "
+                  f"{got['bare'][0]:.1f} ms), first click answered {got['game'][1] or 0:.1f} ms"
+                  f" (bare: reached {got['bare'][1] or 0:.1f} ms)", flush=True)
+        pairs = [(r["game"][0], r["bare"][0]) for r in runs]
+        answers = [r["game"][1] for r in runs]
+        reached = [r["bare"][1] for r in runs if r["bare"][1] is not None]
 
         game_fp = statistics.median(p[0] for p in pairs)
         bare_fp = statistics.median(p[1] for p in pairs)
@@ -213,7 +221,9 @@ def main():
               f"median ratio {ratio:.3f} (goal <= 1.05)")
         if answered:
             print(f"first click answered: median {statistics.median(answered):.1f} ms from "
-                  f"navigation ({len(answered)} of {len(answers)} runs answered)")
+                  f"navigation ({len(answered)} of {len(answers)} runs answered); on the bare "
+                  f"page a click first reached the button at "
+                  f"{statistics.median(reached) if reached else float('nan'):.1f} ms")
 
         rows = weight(args.site, requests)
         print("\nfirst visit, files but images, each gzip -9:")
