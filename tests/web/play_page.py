@@ -26,12 +26,14 @@ import tempfile
 
 import axtree
 import pagesession
+import solver
 from formlayout import ORDERED, PLACES, SHAPES, TILES, css
 from gamepage import LEVEL_STEPS, GamePage, gametexts, texts_for
 from pagesession import Browser, CheckFailed, Site, check, step
 from screenpixels import screenshot
 
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
+SMALL_PHONE = {"width": 320, "height": 568, "deviceScaleFactor": 2, "mobile": True}
 LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja"}
 
 
@@ -279,6 +281,20 @@ def whole_game(page, args):
     check(page.menus_closed(view), "the menu stayed open after Game > New")
     step(f"Game > New during a demonstration dealt {new_steps} steps and stopped the timer")
 
+    # That deal played to its win, by a shortest way.
+    way = solver.solve(new_board)
+    check(way is not None, f"no way to order {new_board}")
+    for count, cell in enumerate(way, 1):
+        page.click_tile(*cell)
+        page.wait_for(f"slide {count}", lambda v: page.count(v) == count)
+    view = page.read()
+    check(view.board() == ORDERED, f"after the winning slides the board reads {view.board()}")
+    check_layout(page, view)
+    page.click("btStart")
+    page.verdict(won=True)
+    page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
+    step(f"{len(way)} slides order the board, and the verdict congratulates")
+
 
 # Options.
 
@@ -431,19 +447,26 @@ def language(page, args):
 
 def phone(page, args):
     b = page.b
-    b.cdp("Emulation.setDeviceMetricsOverride", **PHONE)
     b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    view = page.open()
-    width = b.js("return innerWidth")
-    check(width == PHONE["width"], f"the phone lays the page out {width} CSS px wide")
-    scroll = b.js("return document.scrollingElement.scrollWidth")
-    check(scroll <= width, f"the page scrolls sideways: {scroll} CSS px on a {width} px screen")
-    for name in [*page.form.controls, page.form.menu_bar]:
-        left, _, w, _ = view.control(name)["box"]
-        check(left >= -0.5 and left + w <= width + 0.5, f"{name} is cut off at {left}, {w}")
-    # The form at 96 DPI is narrower than the phone: it keeps its size.
-    check_layout(page, view)
-    step("the window fits the phone's width at its designed size")
+    # The phone of the issue, which the window fits, and a narrower one that
+    # the window fits only scaled down to its width.
+    for screen in (PHONE, SMALL_PHONE):
+        b.cdp("Emulation.setDeviceMetricsOverride", **screen)
+        view = page.open()
+        width = b.js("return innerWidth")
+        check(width == screen["width"], f"the phone lays the page out {width} CSS px wide")
+        scroll = b.js("return document.scrollingElement.scrollWidth")
+        check(scroll <= width, f"the page scrolls sideways: {scroll} CSS px on a {width} px "
+              "screen")
+        for name in [*page.form.controls, page.form.menu_bar]:
+            left, _, w, _ = view.control(name)["box"]
+            check(left >= -0.5 and left + w <= width + 0.5, f"{name} is cut off at {left}, {w}")
+        scale = min(1.0, width / css(page.form.client[0]))
+        check_layout(page, view, scale)
+        step(f"on a screen {width} CSS px wide the window fits, scaled by {scale:.3f}")
+    b.cdp("Emulation.setDeviceMetricsOverride", **PHONE)
+    page.open()
+    width = PHONE["width"]
 
     page.tap("btStart")
     view = page.wait_for("a deal by a tap", page.just_dealt)
