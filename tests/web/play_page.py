@@ -790,6 +790,9 @@ def no_script(page, args):
     check(not failed, "; ".join(failed))
 
 
+# Where the page is meant not to start, the console says why.
+QUIET_EXCEPT = {"no-script"}
+
 SCENARIOS = {
     "first-page": first_page,
     "whole-game": whole_game,
@@ -819,6 +822,11 @@ def main():
 
     def test(browser):
         SCENARIOS[args.scenario](GamePage(browser, site, args.form, texts), args)
+        if args.scenario not in QUIET_EXCEPT:
+            # Whatever the player saw, nothing may have gone wrong unseen.
+            errors = browser.console_errors()
+            check(not errors, f"the console holds errors: {errors}")
+            step("the console holds no error")
 
     try:
         pagesession.run(name, test, lambda: Browser(dpr=args.dpr,
