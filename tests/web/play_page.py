@@ -256,10 +256,16 @@ def whole_game(page, args):
     check(view.active == [], f"a timer still runs after the demonstration: {view.active}")
     step("Show replays the scramble to the ordered board")
 
-    # Stop part way: the timer is off, and the board stays.
+    # Stop part way, at the slowest pace, which leaves time enough between
+    # two steps on any machine: the timer is off, and the board stays.
+    page.choose("mOptionsInterval5")
+    calls = len(page.read().calls)
     page.click("btStart")
-    page.wait_for("the dealt board back on view", lambda v: v.button() == T(gametexts.STOP)
-                  and v.board() == dealt and page.count(v) == 0)
+    view = page.wait_for("the timer to start", lambda v: len(v.calls) > calls)
+    check(view.button() == T(gametexts.STOP) and view.board() == dealt
+          and page.count(view) == 0 and view.active == [2500],
+          f"Show started on {view.board()}, {view.labels()}, {view.button()!r}, "
+          f"its timer at {view.active}")
     page.wait_for("a step of the demonstration", lambda v: (page.count(v) or 0) >= 1)
     page.click("btStart")
     view = page.wait_for("Stop to halt the demonstration", page.button_reads(gametexts.SHOW))
