@@ -1,6 +1,7 @@
 // The page's own behaviour around the game: the menu bar as a desktop menu
 // bar works, the modal message dialog, the end of the game, the live region
-// and the offline cache. The game reaches it through dom.js.
+// and the offline cache. The game reaches it through dom.js. It starts the
+// game (KavelinGame, the compiled module) only where the game can run.
 var Kavelin = (function () {
   'use strict';
   var doc = document;
@@ -170,24 +171,27 @@ var Kavelin = (function () {
     delete timers[index];
     if (enabled) {
       timers[index] = setInterval(function () {
-        if (!ended) Module._kavelin_event(index);
+        if (!ended) game._kavelin_event(index);
       }, milliseconds);
     }
   }
 
   // Where the game cannot start, the page says so rather than show a board
   // that does not answer.
-  function unavailable() {
+  function unavailable(why) {
+    var notice = element('unavailable');
     element('TfKavelin').hidden = true;
-    element('unavailable').hidden = false;
+    notice.setAttribute('data-why', why);
+    notice.hidden = false;
   }
-  if (location.protocol === 'file:' || typeof WebAssembly !== 'object') {
-    unavailable();
-    Module.instantiateWasm = function () {
-      return {};
-    };
-  }
-  Module.onAbort = unavailable;
+  var game = {
+    onAbort: function () {
+      unavailable('wasm');
+    },
+  };
+  var why = location.protocol === 'file:' ? 'file' : typeof WebAssembly !== 'object' ? 'wasm' : '';
+  if (why) unavailable(why);
+  else KavelinGame(game);
 
   // After one visit the site plays offline: its service worker keeps every
   // file of it.
@@ -211,7 +215,7 @@ var Kavelin = (function () {
     },
     connect: function (id, index) {
       element(id).addEventListener('click', function () {
-        if (listening()) Module._kavelin_event(index);
+        if (listening()) game._kavelin_event(index);
       });
     },
     setTimer: setTimer,

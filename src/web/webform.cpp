@@ -3,6 +3,7 @@
 #include "dom.h"
 #include "game/texts.h"
 #include "pagetable.h"
+#include "pagetexts.h"
 
 #include <cstdlib>
 
@@ -12,8 +13,7 @@ namespace {
 constexpr std::string_view TimerName = "tiShow";
 constexpr const char *TimerSlot = "tiShowTimer";
 
-template <class Control>
-Control *Find(std::deque<Control> &Controls, std::string_view Name) {
+template <class Control> Control *Find(std::deque<Control> &Controls, std::string_view Name) {
     for (Control &Each : Controls)
         if (Each.Name() == Name)
             return &Each;
@@ -87,6 +87,7 @@ void TWebForm::ShowTexts() {
             SetAttribute(Text.Id, Attribute(Text.Place), Shown);
         }
     }
+    SetAttribute("ended-text", "", Translate(PageEnded));
     SetAttribute("restart", "", Translate(StateStart));
 }
 
