@@ -27,6 +27,8 @@ class Form:
                 "kind": widget.get("class"), "id": place + 1, "box": box}
         size = root.find("./widget/property[@name='designClientSize']/size")
         self.client = (int(size.findtext("width")), int(size.findtext("height")))
+        place = root.find("./widget/property[@name='designPlace']/point")
+        self.place = (int(place.findtext("x")), int(place.findtext("y")))
         # The menu tree: each menu's entries in their order, the menu bar's
         # under its own name.
         self.menus = {}
