@@ -17,6 +17,7 @@ class Form:
     """The controls of the form description: name, kind, design box and ID."""
 
     def __init__(self, path):
+        self.path = path
         root = ET.parse(path).getroot()
         central = root.find("./widget/widget[@name='centralwidget']")
         self.controls = {}

@@ -115,7 +115,8 @@ class Player:
         box = self.s.wait_for(f"the message box {title!r}", lambda v: v.box())
         check(box["title"] == title, f"the message box is called {box['title']!r}, not {title!r}")
         buttons = box_buttons(box)
-        check(len(buttons) == 1, f"the box has the buttons {[b['text'] for b in buttons]}")
+        check([b["text"] for b in buttons] == ["OK"],
+              f"the box has the buttons {[b['text'] for b in buttons]}, not OK alone")
         check(box_has_icon(box), "the message box shows no icon")
         texts = box_texts(box)
         left, top, right, bottom = box["rect"]
