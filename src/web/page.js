@@ -194,11 +194,15 @@ var Kavelin = (function () {
   else KavelinGame(game);
 
   // After one visit the site plays offline: its service worker keeps every
-  // file of it.
+  // file of it. It is registered
+  // once the page has loaded, so that it never competes with the page's own
+  // files.
+  function keepOffline() {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function () {});
-    });
+    if (doc.readyState === 'complete') keepOffline();
+    else window.addEventListener('load', keepOffline);
   }
 
   return {

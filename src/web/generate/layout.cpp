@@ -3,11 +3,11 @@
 // rules make of the design numbers there, so that the page and the desktop
 // windows are laid out alike. Runs under node.
 //
-//   layout box LEFT TOP WIDTH HEIGHT FONT ... length UNITS ...
+//   layout box LEFT TOP WIDTH HEIGHT FONT ... length UNITS ... font UNITS ...
 //
 // prints a line "LEFT TOP WIDTH HEIGHT FONT" in CSS pixels for each box (a
-// box inside another one kept clear of its edges) and one number for each
-// length, in the order given.
+// box inside another one kept clear of its edges), then one number for each
+// length and one for each font height, in the order given.
 #include "form/designscale.h"
 
 #include <cstdio>
@@ -24,7 +24,7 @@ constexpr double PagePixelsPerInch = 96;
 
 int main(int Count, char **Arguments) {
     std::vector<TDesignRect> Design;
-    std::vector<std::int32_t> Fonts, Lengths;
+    std::vector<std::int32_t> Fonts, Lengths, FontHeights;
     const auto Number = [&](int At) {
         return static_cast<std::int32_t>(At < Count ? std::atoi(Arguments[At]) : 0);
     };
@@ -35,8 +35,8 @@ int main(int Count, char **Arguments) {
                 TDesignRect{Number(At + 1), Number(At + 2), Number(At + 3), Number(At + 4)});
             Fonts.push_back(Number(At + 5));
             At += 6;
-        } else if (Kind == "length") {
-            Lengths.push_back(Number(At + 1));
+        } else if (Kind == "length" || Kind == "font") {
+            (Kind == "length" ? Lengths : FontHeights).push_back(Number(At + 1));
             At += 2;
         } else {
             return 2;
@@ -52,5 +52,7 @@ int main(int Count, char **Arguments) {
                     Page[Index].Height(), Scale.FontHeight(Fonts[Index]));
     for (const std::int32_t Units : Lengths)
         std::printf("%d\n", Scale(Units));
+    for (const std::int32_t Units : FontHeights)
+        std::printf("%d\n", Scale.FontHeight(Units));
     return 0;
 }

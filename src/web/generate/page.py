@@ -299,8 +299,6 @@ class Page:
             '<link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">',
             '<link rel="apple-touch-icon" href="icon-192.png">',
             f"<style>{self.style()}</style>",
-            # The page paints without waiting for the script.
-            f'<script defer src="{SCRIPT}"></script>',
             "</head><body>",
             f'<div class="window" id="{form.class_name}">',
             f'<div class="menubar" role="menubar" id="mMenu">{menu}</div>',
@@ -319,6 +317,12 @@ class Page:
             f'<noscript><style>#{form.class_name}{{display:none}}</style>'
             f'<div class="notice"><h1>{title}</h1>{self.unavailable(("script",))}</div>'
             "</noscript>",
+            # The script comes once the form is on the screen: the first
+            # frame never waits for it. A page that draws no frames (a tab in
+            # the background) gets it soon all the same.
+            "<script>(function(){var d=document,f=function(){if(!f.s){f.s=1;"
+            f'var s=d.createElement("script");s.src="{SCRIPT}";d.body.appendChild(s)}}}};'
+            "requestAnimationFrame(function(){setTimeout(f)});setTimeout(f,200)})()</script>",
             "</body></html>\n",
         ])
 
