@@ -115,6 +115,22 @@ var Kavelin = (function () {
     } else if (!menu && key === 'ArrowDown' && item.hasAttribute('aria-haspopup')) {
       openOnly(item);
       itemsOf(popupOf(item))[0].focus();
+    } else if (key === 'ArrowLeft' || key === 'ArrowRight') {
+      // Along the bar: to the next menu, open if one was.
+      var tops = openers(bar).filter(function (opener) {
+        return opener.parentNode.parentNode === bar;
+      });
+      var own = menu ? menu.closest('.menubar > .entry').firstElementChild : item;
+      var next = tops[(tops.indexOf(own) + (key === 'ArrowRight' ? 1 : -1) + tops.length) %
+                      tops.length];
+      var wasOpen = anyOpen();
+      closeMenus();
+      if (wasOpen) {
+        openOnly(next);
+        itemsOf(popupOf(next))[0].focus();
+      } else {
+        next.focus();
+      }
     } else {
       return;
     }
@@ -122,6 +138,13 @@ var Kavelin = (function () {
   });
   doc.addEventListener('keydown', function (event) {
     if (event.key === 'Escape' && anyOpen() && !bar.contains(event.target)) closeMenus();
+    // F10 takes the keyboard to the menu bar, as on the desktop.
+    if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey &&
+        !ended && !dialog().open) {
+      event.preventDefault();
+      if (bar.contains(doc.activeElement)) leaveMenus();
+      else element(bar.querySelector('[aria-haspopup]').id).focus();
+    }
   });
 
   // The message dialog: modal, closed by OK, Enter or Escape; the focus then
