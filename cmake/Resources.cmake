@@ -1,5 +1,5 @@
-# The program's own resources: on Windows the icon group and the manifest go into
-# the executable; elsewhere the install puts the program where desktops find it.
+# The program's own installed resources: the install puts the program, its
+# desktop entry, metainfo and icons where desktops find them.
 include(GNUInstallDirs)
 
 set(KAVELIN_RESOURCES ${PROJECT_SOURCE_DIR}/resources)
@@ -7,14 +7,6 @@ set(KAVELIN_APP_ID io.kavelin.Kavelin)
 # The sizes committed under resources/icons/hicolor (see resources/make-icons.sh).
 set(KAVELIN_ICON_SIZES 16 24 32 48 64 128 256)
 
-if(WIN32)
-    target_sources(kavelin PRIVATE ${KAVELIN_RESOURCES}/kavelin.rc)
-    if(MSVC)
-        # The resource script brings its own manifest; a second one from the
-        # linker would collide with it.
-        target_link_options(kavelin PRIVATE /MANIFEST:NO)
-    endif()
-endif()
 if(UNIX AND NOT APPLE)
     # Debian keeps games in /usr/games, which is on every user's PATH; under any
     # other prefix the program goes to the usual bin/. cpack and

@@ -16,10 +16,6 @@ if(TARGET package)
         "the Windows build makes its packages without CPack")
 endif()
 
-# Debian's own python3 and its standard library, as the tests use them.
-if(NOT KAVELIN_PYTHON3)
-    set(KAVELIN_PYTHON3 /usr/bin/python3)
-endif()
 find_program(KAVELIN_WIXL wixl)
 if(NOT KAVELIN_WIXL)
     message(STATUS "the `package` target needs wixl (Debian package wixl); "

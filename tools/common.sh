@@ -1,4 +1,4 @@
-# Shared by play.sh, test.sh and windows.sh: install what is missing, configure, build.
+# Shared by play.sh, test.sh and windows.sh: the packages, and installing what is missing.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -84,24 +84,4 @@ install_missing() {
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
             --no-install-recommends "${missing[@]}"
     fi
-}
-
-# configure DIR [cmake options...]
-configure() {
-    local dir="$1"
-    shift
-    cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-}
-
-# build DIR [cmake --build options...]: everything, or say --target NAME
-build() {
-    local dir="$1"
-    shift
-    cmake --build "$dir" -j "$JOBS" "$@"
-}
-
-# configure_and_build DIR [cmake options...]
-configure_and_build() {
-    configure "$@"
-    build "$1"
 }

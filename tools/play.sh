@@ -5,6 +5,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}"
-configure "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
-build "$ROOT/build/release" --target kavelin
+(cd "$ROOT" && cmake --preset release >/dev/null)
+(cd "$ROOT" && cmake --build --preset release -j "$JOBS" --target kavelin)
 exec "$ROOT/build/release/src/qt/app/kavelin"

@@ -9,14 +9,17 @@ install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES
 # language of its own, whatever the language of the shell that runs it.
 export LANGUAGE="" LC_ALL="" LC_MESSAGES="" LANG=C.UTF-8
 
-configure_and_build "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release
-(cd "$ROOT/build/release" && ctest --output-on-failure -j "$JOBS")
+(cd "$ROOT" && cmake --preset release >/dev/null)
+(cd "$ROOT" && cmake --build --preset release -j "$JOBS")
+(cd "$ROOT" && ctest --preset release)
 
 # The same suite built with AddressSanitizer and UndefinedBehaviorSanitizer,
 # halting on the first report. Valgrind's memcheck cannot run on top of them,
-# and the two release builds of the reproducibility check would be the same.
-configure_and_build "$ROOT/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVELIN_SANITIZE=ON
-(cd "$ROOT/build/sanitize" && ctest --output-on-failure -j "$JOBS" -LE "memcheck|reproducible")
+# and the two release builds of the reproducibility check would be the same:
+# the preset leaves both out by their labels.
+(cd "$ROOT" && cmake --preset sanitize >/dev/null)
+(cd "$ROOT" && cmake --build --preset sanitize -j "$JOBS")
+(cd "$ROOT" && ctest --preset sanitize)
 
 # The Windows game, cross-built with the presets, its packages made, and the
 # real program tested under Wine: one test at a time, each Wine program on an X

@@ -1,6 +1,7 @@
 // The page's own behaviour around the game: the menu bar as a desktop menu
 // bar works, the modal message dialog, the end of the game, the live region
-// and the offline cache. The game reaches it through dom.js.
+// and the offline cache. The game reaches it through dom.js. It starts the
+// game (KavelinGame, the compiled module) only where the game can run.
 var Kavelin = (function () {
   'use strict';
   var doc = document;
@@ -114,6 +115,22 @@ var Kavelin = (function () {
     } else if (!menu && key === 'ArrowDown' && item.hasAttribute('aria-haspopup')) {
       openOnly(item);
       itemsOf(popupOf(item))[0].focus();
+    } else if (key === 'ArrowLeft' || key === 'ArrowRight') {
+      // Along the bar: to the next menu, open if one was.
+      var tops = openers(bar).filter(function (opener) {
+        return opener.parentNode.parentNode === bar;
+      });
+      var own = menu ? menu.closest('.menubar > .entry').firstElementChild : item;
+      var next = tops[(tops.indexOf(own) + (key === 'ArrowRight' ? 1 : -1) + tops.length) %
+                      tops.length];
+      var wasOpen = anyOpen();
+      closeMenus();
+      if (wasOpen) {
+        openOnly(next);
+        itemsOf(popupOf(next))[0].focus();
+      } else {
+        next.focus();
+      }
     } else {
       return;
     }
@@ -121,6 +138,13 @@ var Kavelin = (function () {
   });
   doc.addEventListener('keydown', function (event) {
     if (event.key === 'Escape' && anyOpen() && !bar.contains(event.target)) closeMenus();
+    // F10 takes the keyboard to the menu bar, as on the desktop.
+    if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey &&
+        !ended && !dialog().open) {
+      event.preventDefault();
+      if (bar.contains(doc.activeElement)) leaveMenus();
+      else element(bar.querySelector('[aria-haspopup]').id).focus();
+    }
   });
 
   // The message dialog: modal, closed by OK, Enter or Escape; the focus then
@@ -170,31 +194,38 @@ var Kavelin = (function () {
     delete timers[index];
     if (enabled) {
       timers[index] = setInterval(function () {
-        if (!ended) Module._kavelin_event(index);
+        if (!ended) game._kavelin_event(index);
       }, milliseconds);
     }
   }
 
   // Where the game cannot start, the page says so rather than show a board
   // that does not answer.
-  function unavailable() {
+  function unavailable(why) {
+    var notice = element('unavailable');
     element('TfKavelin').hidden = true;
-    element('unavailable').hidden = false;
+    notice.setAttribute('data-why', why);
+    notice.hidden = false;
   }
-  if (location.protocol === 'file:' || typeof WebAssembly !== 'object') {
-    unavailable();
-    Module.instantiateWasm = function () {
-      return {};
-    };
-  }
-  Module.onAbort = unavailable;
+  var game = {
+    onAbort: function () {
+      unavailable('wasm');
+    },
+  };
+  var why = location.protocol === 'file:' ? 'file' : typeof WebAssembly !== 'object' ? 'wasm' : '';
+  if (why) unavailable(why);
+  else KavelinGame(game);
 
   // After one visit the site plays offline: its service worker keeps every
-  // file of it.
+  // file of it. It is registered
+  // once the page has loaded, so that it never competes with the page's own
+  // files.
+  function keepOffline() {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function () {});
-    });
+    if (doc.readyState === 'complete') keepOffline();
+    else window.addEventListener('load', keepOffline);
   }
 
   return {
@@ -211,7 +242,7 @@ var Kavelin = (function () {
     },
     connect: function (id, index) {
       element(id).addEventListener('click', function () {
-        if (listening()) Module._kavelin_event(index);
+        if (listening()) game._kavelin_event(index);
       });
     },
     setTimer: setTimer,

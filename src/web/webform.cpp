@@ -3,6 +3,7 @@
 #include "dom.h"
 #include "game/texts.h"
 #include "pagetable.h"
+#include "pagetexts.h"
 
 #include <cstdlib>
 
@@ -11,30 +12,6 @@ namespace {
 // The demonstration's timer is not on the form; its ticks go to this handler.
 constexpr std::string_view TimerName = "tiShow";
 constexpr const char *TimerSlot = "tiShowTimer";
-
-template <class Control>
-Control *Find(std::deque<Control> &Controls, std::string_view Name) {
-    for (Control &Each : Controls)
-        if (Each.Name() == Name)
-            return &Each;
-    return nullptr;
-}
-
-template <class Control, class... Rest>
-Control &FindOrMake(std::deque<Control> &Controls, std::string_view Name, Rest &&...More) {
-    if (Control *Found = Find(Controls, Name))
-        return *Found;
-    return Controls.emplace_back(std::string(Name), std::forward<Rest>(More)...);
-}
-
-// A control whose caption the game reads back starts with the form's.
-template <class Control>
-Control &FindOrMakeShowing(std::deque<Control> &Controls, std::string_view Name,
-                           const std::u16string &Caption) {
-    if (Control *Found = Find(Controls, Name))
-        return *Found;
-    return Controls.emplace_back(std::string(Name), Caption);
-}
 
 const char *Attribute(TPageTextPlace Place) {
     switch (Place) {
@@ -87,6 +64,7 @@ void TWebForm::ShowTexts() {
             SetAttribute(Text.Id, Attribute(Text.Place), Shown);
         }
     }
+    SetAttribute("ended-text", "", Translate(PageEnded));
     SetAttribute("restart", "", Translate(StateStart));
 }
 
@@ -95,21 +73,6 @@ std::u16string TWebForm::FormCaption(std::string_view Name) const {
         if (Text.Place == TPageTextPlace::Content && Name == Text.Id)
             return Text.Translated ? Translate(Text.Text) : SourceText(Text.Text);
     return {};
-}
-
-IStaticText &TWebForm::StaticText(std::string_view Name) {
-    return FindOrMakeShowing(StaticTexts, Name, FormCaption(Name));
-}
-IShape &TWebForm::Shape(std::string_view Name) { return FindOrMake(Shapes, Name); }
-ILabel &TWebForm::Label(std::string_view Name) {
-    return FindOrMakeShowing(Labels, Name, FormCaption(Name));
-}
-IButton &TWebForm::Button(std::string_view Name) {
-    return FindOrMakeShowing(Buttons, Name, FormCaption(Name));
-}
-
-IMenuItem &TWebForm::MenuItem(std::string_view Name) {
-    return FindOrMake(MenuItems, Name, [this, Sender = std::string(Name)] { Run(Sender); });
 }
 
 ITimer &TWebForm::Timer(std::string_view Name) {
@@ -142,7 +105,7 @@ void TWebForm::Raise(int Index) {
     (*Game.*Wire.Handler)();
     // A press of the button or a slide changes what a screen reader should
     // hear: the button's caption and the count.
-    if (Find(Buttons, Wire.Sender) || Find(StaticTexts, Wire.Sender))
+    if (Buttons.Find(Wire.Sender) || StaticTexts.Find(Wire.Sender))
         Announce();
 }
 
@@ -159,8 +122,8 @@ void TWebForm::Announce() {
             Text += (Text.empty() ? u"" : u"\n") + Control->Shown();
     };
     for (const char *Name : PageAnnounced) {
-        Add(Find(Buttons, Name));
-        Add(Find(Labels, Name));
+        Add(Buttons.Find(Name));
+        Add(Labels.Find(Name));
     }
     kavelin_dom_announce(Text.data(), static_cast<int>(Text.size()));
 }

@@ -3,6 +3,7 @@
 #include "firstpicture.h"
 #include "utf16.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +25,15 @@ Control &Named(std::deque<Control> &Controls, std::string_view Name, const char 
         if (Each.Description().Name == Name)
             return Each;
     throw std::logic_error(std::string("the form has no ") + Kind + " " + std::string(Name));
+}
+
+// Frame moved into Area as little as it takes, and cut to it where larger.
+RECT KeptWithin(RECT Frame, const RECT &Area) {
+    const LONG Width = std::min(Frame.right - Frame.left, Area.right - Area.left);
+    const LONG Height = std::min(Frame.bottom - Frame.top, Area.bottom - Area.top);
+    const LONG Left = std::clamp(Frame.left, Area.left, Area.right - Width);
+    const LONG Top = std::clamp(Frame.top, Area.top, Area.bottom - Height);
+    return RECT{Left, Top, Left + Width, Top + Height};
 }
 
 HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
@@ -132,16 +142,26 @@ const TShapeControl *TKavelinWindow::ShapeUnder(const TControlDescription &Contr
 }
 
 // The frame was sized for a menu bar of one line; whatever the bar turned
-// out to take, the client area gets the form's size.
+// out to take, the client area gets the form's size. The whole frame stays
+// in the work area of its monitor, clear of the task bar: at the form's place
+// where it fits, otherwise moved in, and cut to the work area only where it
+// is larger, so that its title bar and close box are always on the screen.
 void TKavelinWindow::FitClientArea() {
     RECT Client, Frame;
     GetClientRect(Window, &Client);
     GetWindowRect(Window, &Frame);
-    const int Wider = Scale(Form.ClientWidth) - (Client.right - Client.left);
-    const int Taller = Scale(Form.ClientHeight) - (Client.bottom - Client.top);
-    if (Wider || Taller)
-        SetWindowPos(Window, nullptr, 0, 0, Frame.right - Frame.left + Wider,
-                     Frame.bottom - Frame.top + Taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int Width =
+        Frame.right - Frame.left + Scale(Form.ClientWidth) - (Client.right - Client.left);
+    const int Height =
+        Frame.bottom - Frame.top + Scale(Form.ClientHeight) - (Client.bottom - Client.top);
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof Monitor;
+    GetMonitorInfoW(MonitorFromRect(&Frame, MONITOR_DEFAULTTOPRIMARY), &Monitor);
+    const RECT Placed = KeptWithin(
+        RECT{Frame.left, Frame.top, Frame.left + Width, Frame.top + Height}, Monitor.rcWork);
+    if (!EqualRect(&Placed, &Frame))
+        SetWindowPos(Window, nullptr, Placed.left, Placed.top, Placed.right - Placed.left,
+                     Placed.bottom - Placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int TKavelinWindow::ControlId(std::string_view Name) const {
@@ -249,9 +269,8 @@ LRESULT TKavelinWindow::Receive(UINT Message, WPARAM W, LPARAM L) {
     return DefWindowProcW(Window, Message, W, L);
 }
 
-// A menu choice comes without a control; a click on a static text comes as
-// STN_CLICKED, or STN_DBLCLK for the second of two quick clicks, which is a
-// click as well; a push button's as BN_CLICKED.
+// A menu choice comes without a control; a click on a push button or a
+// static text comes as BN_CLICKED, once the mouse is released over it.
 void TKavelinWindow::Command(WPARAM W, LPARAM L) {
     if (!Play)
         return;
@@ -262,8 +281,6 @@ void TKavelinWindow::Command(WPARAM W, LPARAM L) {
         Signal = TSignal::Triggered;
     else if (L != 0 && Code == BN_CLICKED)
         Signal = TSignal::Clicked;
-    else if (L != 0 && Code == STN_DBLCLK && IsStaticText(reinterpret_cast<HWND>(L)))
-        Signal = TSignal::Clicked;
     else
         return;
     for (const TWire &Each : Wires)
@@ -271,13 +288,6 @@ void TKavelinWindow::Command(WPARAM W, LPARAM L) {
             ((*Play).*Each.Handler)();
             return;
         }
-}
-
-bool TKavelinWindow::IsStaticText(HWND Control) const {
-    for (const TStaticTextControl &Each : StaticTexts)
-        if (Each.Handle() == Control)
-            return true;
-    return false;
 }
 
 HBRUSH TKavelinWindow::CaptionColours(HWND Control, HDC Canvas) const {

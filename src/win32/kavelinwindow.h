@@ -47,7 +47,6 @@ private:
     void PaintShapes();
     void Wire();
     void Command(WPARAM W, LPARAM L);
-    bool IsStaticText(HWND Control) const;
     HBRUSH CaptionColours(HWND Control, HDC Canvas) const;
     const TShapeControl *ShapeUnder(const TControlDescription &Control) const;
     int ControlId(std::string_view Name) const;

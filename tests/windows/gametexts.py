@@ -24,13 +24,19 @@ ABOUT_GAME = "Game: Move the tiles until the numbers form a sequence from 1 to 1
 ABOUT_VERSION = "Version 1.0, March 2023. Written and kept by the Kavelin developers."
 
 
+DROPPED = {"vanished", "obsolete"}
+
+
 class Texts:
     def __init__(self, path=None):
         self.table = {}
         if path:
             for message in ET.parse(path).getroot().iter("message"):
                 translation = message.find("translation")
-                if translation is not None and translation.get("type") != "unfinished":
+                # As lrelease compiles a file, and so the game: a translation
+                # counts unless it is empty or has vanished from the sources;
+                # one still marked unfinished counts too.
+                if translation is not None and translation.get("type") not in DROPPED:
                     key = (message.findtext("source"), message.findtext("comment"))
                     self.table[key] = translation.text or ""
 

@@ -17,6 +17,7 @@ class Form:
     """The controls of the form description: name, kind, design box and ID."""
 
     def __init__(self, path):
+        self.path = path
         root = ET.parse(path).getroot()
         central = root.find("./widget/widget[@name='centralwidget']")
         self.controls = {}
@@ -27,6 +28,8 @@ class Form:
                 "kind": widget.get("class"), "id": place + 1, "box": box}
         size = root.find("./widget/property[@name='designClientSize']/size")
         self.client = (int(size.findtext("width")), int(size.findtext("height")))
+        place = root.find("./widget/property[@name='designPlace']/point")
+        self.place = (int(place.findtext("x")), int(place.findtext("y")))
         # The menu tree: each menu's entries in their order, the menu bar's
         # under its own name.
         self.menus = {}

@@ -7,6 +7,8 @@ Scenarios:
   first-window  the window before the first deal, laid out at the screen's DPI
   whole-game    deal, slide, a far click, the verdict, demonstrations at two
                 paces, Stop part way and Game > New during one
+  press-release a tile slides on a press and release inside it, not on a press
+                that is released elsewhere; a quick second click counts too
   level         Options > Maximum moves > "40 - 80" and the deals that follow
   help-about    the Help and About boxes
   exit-menu, exit-close-box, exit-alt-f4
@@ -25,7 +27,7 @@ from gameview import ORDERED, TILES, board_is_whole, box_buttons, box_has_icon, 
 from winesession import WAIT_SECONDS, Session, arguments, check, step
 
 # The tile text boxes, 98 design units, on screens of these pixels per inch.
-TILE_PIXELS = {96: 78, 120: 98, 144: 118}
+TILE_PIXELS = {96: 78, 120: 98, 144: 118, 192: 158}
 HTCLOSE = 20
 LEVEL_STEPS = {1: (10, 20), 3: (40, 80)}
 # Over this long nothing may change once a demonstration has been halted or
@@ -113,7 +115,8 @@ class Player:
         box = self.s.wait_for(f"the message box {title!r}", lambda v: v.box())
         check(box["title"] == title, f"the message box is called {box['title']!r}, not {title!r}")
         buttons = box_buttons(box)
-        check(len(buttons) == 1, f"the box has the buttons {[b['text'] for b in buttons]}")
+        check([b["text"] for b in buttons] == ["OK"],
+              f"the box has the buttons {[b['text'] for b in buttons]}, not OK alone")
         check(box_has_icon(box), "the message box shows no icon")
         texts = box_texts(box)
         left, top, right, bottom = box["rect"]
@@ -137,6 +140,23 @@ class Player:
         step("the game ended with status 0")
 
 
+def check_on_screen(session, main):
+    """The whole frame lies in the work area of its monitor: at the form's
+    place where it fits there, otherwise moved in, and cut to the work area
+    only when it is larger."""
+    left, top, right, bottom = main["rect"]
+    area = main["workarea"]
+    check(area[0] <= left and area[1] <= top and right <= area[2] and bottom <= area[3],
+          f"the frame {main['rect']} runs out of the work area {area}")
+    x, y = (round(scaled(n, session.dpi)) for n in session.form.place)
+    if x + right - left <= area[2] and y + bottom - top <= area[3]:
+        check((left, top) == (x, y), f"the frame stands at {(left, top)}, not at the form's "
+              f"place {(x, y)}, where it fits")
+    whole = (left, top) == (area[0], area[1]) and (right, bottom) == (area[2], area[3])
+    step(f"the frame {main['rect']} lies in the work area {area}")
+    return not whole
+
+
 def first_window(player):
     s, T = player.s, player.T
     view = s.start_game()
@@ -153,10 +173,11 @@ def first_window(player):
     step("the captions are those of the form")
 
     dpi = s.dpi
+    uncut = check_on_screen(s, main)
     client = main["client"]
     size = (client[2] - client[0], client[3] - client[1])
     wanted = tuple(scaled(n, dpi) for n in s.form.client)
-    check(all(abs(a - b) <= 1 for a, b in zip(size, wanted)),
+    check(not uncut or all(abs(a - b) <= 1 for a, b in zip(size, wanted)),
           f"the client area is {size}, not {wanted} at {dpi} pixels per inch")
     for name in CAPTIONED:
         control = view.control(name)
@@ -166,11 +187,13 @@ def first_window(player):
         place = (left - client[0], top - client[1])
         check(abs(place[0] - scaled(x, dpi)) <= 1 and abs(place[1] - scaled(y, dpi)) <= 1,
               f"{name} stands at {place}, not at {scaled(x, dpi)}, {scaled(y, dpi)}")
-        if not name.startswith("la"):
+        # The labels take their captions' size; the tiles fill their
+        # shapes but for the outline, checked below.
+        if not name.startswith("la") and name not in TILES:
             check(abs(right - left - scaled(width, dpi)) <= 1
                   and abs(bottom - top - scaled(height, dpi)) <= 1,
                   f"{name} is {right - left} x {bottom - top}")
-    tile = TILE_PIXELS[dpi]
+    tile = TILE_PIXELS.get(dpi, round(scaled(100, dpi)) - 2)
     for name in TILES:
         left, top, right, bottom = view.control(name)["rect"]
         check((right - left, bottom - top) == (tile, tile),
@@ -260,6 +283,36 @@ def whole_game(player):
                 lambda v: v.board() == new_board and player.count(v) == 0
                 and v.button() == T(gametexts.DONE))
     step(f"Game > New during a demonstration dealt {new_steps} steps")
+    s.ask_to_close()
+    player.end()
+
+
+def press_release(player):
+    s = player.s
+    s.start_game()
+    steps, dealt = player.deal()
+    view = s.read()
+    beside, far = view.point("stGrid43"), view.point("stGrid11")
+    # Pressed on a tile that could slide, released on another: no click.
+    s.xdotool("mousemove", *beside, "mousedown", "1", "mousemove", *far, "mouseup", "1")
+    player.hold("a press released elsewhere moved a tile",
+                lambda v: v.board() == dealt and player.count(v) == 0)
+    step("a press released outside the tile does nothing")
+    # Pressed, taken out of the tile and back, released inside: a click.
+    s.xdotool("mousemove", *beside, "mousedown", "1", "mousemove", *far, "mousemove", *beside,
+              "mouseup", "1")
+    view = s.wait_for("a slide", lambda v: player.count(v) == 1 and v)
+    check(slid_from(dealt, view.board()) == (4, 3), f"after the click: {view.board()}")
+    step("a press released back inside the tile slides it")
+    # A press released elsewhere, then at once a click on the same tile, now
+    # beside the free cell: Windows reports that second press as a double
+    # click, and it is a click all the same.
+    back = view.point("stGrid44")
+    s.xdotool("mousemove", *back, "mousedown", "1", "mousemove", *far, "mouseup", "1",
+              "mousemove", *back, "click", "1")
+    view = s.wait_for("the slide back", lambda v: player.count(v) == 2 and v)
+    check(view.board() == dealt, f"after the quick second click the board reads {view.board()}")
+    step("a quick second click on a tile is a click")
     s.ask_to_close()
     player.end()
 
@@ -381,6 +434,7 @@ def language(player):
 SCENARIOS = {
     "first-window": first_window,
     "whole-game": whole_game,
+    "press-release": press_release,
     "level": level,
     "help-about": help_about,
     "exit-menu": exit_menu,
@@ -393,6 +447,8 @@ SCENARIOS = {
 def main():
     args = arguments(__doc__, lambda p: p.add_argument("scenario", choices=sorted(SCENARIOS)))
     name = f"{args.scenario}-{args.dpi}"
+    if args.screen != "1280x1024":
+        name += "-" + args.screen
     if args.texts:
         name += "-" + os.path.splitext(os.path.basename(args.texts))[0]
     with Session(args, name) as session:

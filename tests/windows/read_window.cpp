@@ -122,6 +122,15 @@ BOOL CALLBACK AddChild(HWND Child, LPARAM Into) {
     return TRUE;
 }
 
+// The part of the window's monitor that windows may take: all of it but the
+// task bar and whatever else docks at its edges.
+RECT WorkArea(HWND Window) {
+    MONITORINFO Monitor{};
+    Monitor.cbSize = sizeof Monitor;
+    GetMonitorInfoW(MonitorFromWindow(Window, MONITOR_DEFAULTTONEAREST), &Monitor);
+    return Monitor.rcWork;
+}
+
 std::string TopLevel(HWND Window) {
     RECT Box{};
     GetWindowRect(Window, &Box);
@@ -134,7 +143,8 @@ std::string TopLevel(HWND Window) {
     return "{\"handle\": " + Handle(Window) + ", \"class\": " + Quoted(ClassOf(Window)) +
            ", \"title\": " + Quoted(TextOf(Window)) + ", \"rect\": " + Rect(Box) +
            ", \"client\": " + Rect(ClientOnScreen(Window)) +
-           ", \"style\": " + std::to_string(Style) + Flag("maximizebox", Style & WS_MAXIMIZEBOX) +
+           ", \"workarea\": " + Rect(WorkArea(Window)) + ", \"style\": " + std::to_string(Style) +
+           Flag("maximizebox", Style & WS_MAXIMIZEBOX) +
            Flag("minimizebox", Style & WS_MINIMIZEBOX) + Flag("sysmenu", Style & WS_SYSMENU) +
            Flag("visible", IsWindowVisible(Window)) + Flag("enabled", IsWindowEnabled(Window)) +
            ", \"owner\": " + Handle(GetWindow(Window, GW_OWNER)) + ", \"controls\": [" + Controls +

@@ -83,11 +83,11 @@ def make_prefix(wine, prefix):
 class XServer:
     """Xvfb on a display it picks itself."""
 
-    def __init__(self, log):
+    def __init__(self, log, screen):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
-             "-screen", "0", "1280x1024x24"],
+             "-screen", "0", f"{screen}x24"],
             pass_fds=(write_end,), stdout=log, stderr=log)
         os.close(write_end)
         number = b""
@@ -162,6 +162,7 @@ class Session:
         self.game_program = args.game
         self.form = Form(args.form)
         self.dpi = args.dpi
+        self.screen = args.screen
         self.keep = os.path.abspath(args.keep)
         self.name = name
         self.give_up_after = args.give_up_after
@@ -217,7 +218,7 @@ class Session:
         quiet = self.environment(WINEDEBUG="-all")
         subprocess.run([self.wineserver, "-k"], env=quiet, stderr=subprocess.DEVNULL)
         run_quietly([self.wineserver, "-w"], quiet)
-        self.x = XServer(self.logs["xvfb"])
+        self.x = XServer(self.logs["xvfb"], self.screen)
         step(f"Xvfb is up on {self.x.display}")
         quiet = self.environment(WINEDEBUG="-all")
         # There is no window manager: Wine must not leave the frame of a
@@ -386,6 +387,8 @@ def arguments(description, extra=None):
     parser.add_argument("--form", required=True, help="the form description kavelin.ui")
     parser.add_argument("--keep", required=True, help="where logs and pictures are kept")
     parser.add_argument("--dpi", type=int, default=96, help="the screen's pixels per inch")
+    parser.add_argument("--screen", default="1280x1024",
+                        help="the screen's width and height in pixels, as 1280x1024")
     parser.add_argument("--texts", help="a Linguist file: the language the game must speak")
     parser.add_argument("--give-up-after", type=int, default=200,
                         help="seconds after which the run fails however far it got")

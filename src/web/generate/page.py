@@ -4,7 +4,7 @@ before any script has run, and the C++ table that tells the script which
 event of which element runs which handler and where each translated text
 goes.
 
-    page.py FORM.ui INDEX.html TABLE.cpp
+    page.py FORM.ui INDEX.html TABLE.cpp TEXTS.h LINGUIST.ts...
 
 The page is laid out as the window is at 96 pixels per inch: every place and
 size of the form, in design units of 120 pixels per inch, becomes CSS pixels
@@ -13,7 +13,10 @@ touch on the page and every edge falls on a whole pixel. Narrower screens
 scale the whole window down to their width (the --px unit)."""
 
 import html
+import os
+import re
 import sys
+import xml.etree.ElementTree as ET
 
 import formmodel
 from cstrings import narrow, write
@@ -26,6 +29,49 @@ DIALOG = "message"
 LIVE_REGION = "announce"
 
 KINDS = {"StaticText", "AutoSizeLabel", "Shape", "CaptionButton"}
+# The page's own texts (texts.h) for where the game cannot start, by the
+# reason the script finds; without scripts only the first applies.
+PAGE_CONTEXT = "KavelinPage"
+REASONS = {"PageNeedsScripts": "script", "PageNeedsWebAssembly": "wasm",
+           "PageNeedsServer": "file"}
+LANGUAGE_FILE = re.compile(r"kavelin_([A-Za-z_]+)\.ts$")
+
+
+def page_texts(header):
+    """The English source of each of the page's own texts, by its name in
+    texts.h: the text is written once, there, where lupdate reads it."""
+    with open(header, encoding="utf-8") as f:
+        code = f.read()
+    found = {}
+    for name, source in re.findall(
+            r"TText\s+(\w+)\s*=\s*KAVELIN_TEXT\(\s*\"" + PAGE_CONTEXT +
+            r"\",\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+)", code):
+        found[name] = "".join(re.findall(r"\"((?:[^\"\\]|\\.)*)\"", source)).encode().decode(
+            "unicode_escape")
+    return found
+
+
+def translations(paths):
+    """{language: {source: translation}} of the page's context, as lrelease
+    takes them: a translation that is empty or gone does not count."""
+    languages = {}
+    for path in sorted(paths):
+        match = LANGUAGE_FILE.search(os.path.basename(path))
+        if not match:
+            raise formmodel.FormError(f"{path} is not named kavelin_<language>.ts")
+        table = {}
+        for context in ET.parse(path).getroot().iterfind("context"):
+            if context.findtext("name") != PAGE_CONTEXT:
+                continue
+            for message in context.iterfind("message"):
+                translation = message.find("translation")
+                if translation is None or translation.get("type") in ("vanished", "obsolete"):
+                    continue
+                text = "".join(translation.itertext())
+                if text:
+                    table[message.findtext("source", "")] = text
+        languages[match.group(1).replace("_", "-")] = table
+    return languages
 
 
 def scaled(units):
@@ -74,8 +120,10 @@ def attribute_text(text):
 
 
 class Page:
-    def __init__(self, form):
+    def __init__(self, form, notices=None, languages=None):
         self.form = form
+        self.notices = notices or {}
+        self.languages = languages or {}
         self.boxes = boxes(form.controls)
         self.texts = []  # (id, place, Text)
 
@@ -216,8 +264,25 @@ class Page:
             ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);"
             "white-space:nowrap}",
             ".notice{max-width:30em;margin:2em auto;padding:0 1em;font-size:1rem}",
+            "#unavailable[data-why=file] .wasm,#unavailable[data-why=wasm] .file{display:none}",
             "[hidden]{display:none!important}",
         ])
+
+    def unavailable(self, reasons):
+        """Why the game cannot start, in every language the game speaks, as
+        the player's is not known without the game: English, then the others
+        by their names."""
+        out = []
+        for name, reason in REASONS.items():
+            if reason not in reasons or name not in self.notices:
+                continue
+            source = self.notices[name]
+            out.append(f'<p lang="en" class="{reason}">{html.escape(source)}</p>')
+            for language, table in sorted(self.languages.items()):
+                if source in table:
+                    out.append(f'<p lang="{language}" class="{reason}">'
+                               f'{html.escape(table[source])}</p>')
+        return "".join(out)
 
     def document(self):
         form = self.form
@@ -234,8 +299,6 @@ class Page:
             '<link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">',
             '<link rel="apple-touch-icon" href="icon-192.png">',
             f"<style>{self.style()}</style>",
-            # The page paints without waiting for the script.
-            f'<script defer src="{SCRIPT}"></script>',
             "</head><body>",
             f'<div class="window" id="{form.class_name}">',
             f'<div class="menubar" role="menubar" id="mMenu">{menu}</div>',
@@ -247,7 +310,19 @@ class Page:
             f'<p id="{DIALOG}-text"></p><form method="dialog">'
             f'<button id="{DIALOG}-ok" autofocus>OK</button></form></dialog>',
             '<div class="notice" id="ended" hidden><h1 id="ended-title">'
-            f'{title}</h1><button type="button" id="restart"></button></div>',
+            f'{title}</h1><p id="ended-text"></p><button type="button" id="restart"></button>'
+            "</div>",
+            f'<div class="notice" id="unavailable" hidden><h1>{title}</h1>'
+            f'{self.unavailable(("wasm", "file"))}</div>',
+            f'<noscript><style>#{form.class_name}{{display:none}}</style>'
+            f'<div class="notice"><h1>{title}</h1>{self.unavailable(("script",))}</div>'
+            "</noscript>",
+            # The script comes once the form is on the screen: the first
+            # frame never waits for it. A page that draws no frames (a tab in
+            # the background) gets it soon all the same.
+            "<script>(function(){var d=document,f=function(){if(!f.s){f.s=1;"
+            f'var s=d.createElement("script");s.src="{SCRIPT}";d.body.appendChild(s)}}}};'
+            "requestAnimationFrame(function(){setTimeout(f)});setTimeout(f,200)})()</script>",
             "</body></html>\n",
         ])
 
@@ -275,10 +350,10 @@ class Page:
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) < 5:
         sys.exit(__doc__)
     try:
-        page = Page(formmodel.load(argv[1]))
+        page = Page(formmodel.load(argv[1]), page_texts(argv[4]), translations(argv[5:]))
         document = page.document()
         write(argv[2], document)
         write(argv[3], page.table())
