@@ -28,7 +28,7 @@ import axtree
 import pagesession
 import solver
 from formlayout import ORDERED, PLACES, SHAPES, TILES, css
-from gamepage import LEVEL_STEPS, GamePage, gametexts, texts_for
+from gamepage import LEVEL_STEPS, GamePage, Texts, gametexts, texts_for
 from pagesession import Browser, CheckFailed, Site, check, step
 from screenpixels import screenshot
 
@@ -402,8 +402,8 @@ def exit_game(page, args):
     ended = b.js("const e = document.getElementById('ended');"
                  "return e && e.getClientRects().length ? [e.innerText, document.activeElement"
                  ".id, document.getElementById('restart').innerText] : null")
-    check(ended and page.T("Kavelin!") in ended[0] and ended[2].strip(),
-          f"the ended page reads {ended}")
+    check(ended and page.T("Kavelin!") in ended[0] and page.T(gametexts.ENDED) in ended[0]
+          and ended[2].strip() == page.T(gametexts.START), f"the ended page reads {ended}")
     check(not any(view.control(n)["shown"] for n in TILES), "the board stays after Exit")
     check(view.active == [], f"a timer runs after Exit: {view.active}")
     check(ended[1] == "restart", f"after Exit the focus is on {ended[1]!r}")
@@ -772,21 +772,34 @@ def no_script(page, args):
     shutil.copytree(page.site.root, os.path.join(copy, "site"))
     cases = [
         ("scripts off", lambda: b.cdp("Emulation.setScriptExecutionDisabled", value=True),
-         page.site.url),
+         page.site.url, gametexts.NEEDS_SCRIPTS),
         ("no WebAssembly", lambda: b.cdp("Page.addScriptToEvaluateOnNewDocument",
-                                         source="delete window.WebAssembly;"), page.site.url),
-        ("opened as a file", lambda: None, "file://" + os.path.join(copy, "site", "index.html")),
+                                         source="delete window.WebAssembly;"), page.site.url,
+         gametexts.NEEDS_WEBASSEMBLY),
+        ("opened as a file", lambda: None, "file://" + os.path.join(copy, "site", "index.html"),
+         gametexts.NEEDS_SERVER),
     ]
+    # Without the game the player's language is not known: the page says it
+    # in every language the game speaks.
+    languages = [Texts()] + [Texts(os.path.join(args.translations, name))
+                             for name in sorted(os.listdir(args.translations))
+                             if name.endswith(".ts")]
+    reasons = (gametexts.NEEDS_SCRIPTS, gametexts.NEEDS_WEBASSEMBLY, gametexts.NEEDS_SERVER)
     failed = []
     try:
-        for case, prepare, address in cases:
+        for case, prepare, address, reason in cases:
             prepare()
             b.driver.get(address)
             try:
                 said, board = b.wait_for(f"the page to say why the game cannot start ({case})",
                                          lambda: (lambda r: r[0] and r)(b.js(UNAVAILABLE)))
                 check(not board, f"{case}: the page shows a board that cannot answer")
-                step(f"{case}: the page says {said!r} and shows no board")
+                unsaid = [T(reason) for T in languages if T(reason) not in said]
+                check(not unsaid, f"{case}: the page does not say {unsaid}")
+                wrong = [other for other in reasons if other != reason and other in said]
+                check(not wrong, f"{case}: the page gives the wrong reason {wrong}")
+                step(f"{case}: the page says why in {len(languages)} languages and shows no "
+                     f"board: {said[:60]!r}...")
             except CheckFailed as error:
                 print(f"not ok: {error}", flush=True)
                 failed.append(str(error))
