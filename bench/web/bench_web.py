@@ -77,13 +77,13 @@ def bare_site(site, folder):
     with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
         html = f.read()
     html = re.sub(r"<script\b.*?</script>", "", html, flags=re.S | re.I)
-    html = re.sub(r"<link\b[^>]*rel=\"?(modulepreload|preload|manifest)[^>]*>", "", html,
-                  flags=re.I)
+    html = re.sub(r"<link\b[^>]*rel=\"?(modulepreload|preload)[^>]*>", "", html, flags=re.I)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
         f.write(html)
+    # The style sheets, the manifest and the icons the page links to stay.
     for name in os.listdir(site):
-        if name.endswith(".css"):
+        if name != "index.html" and not name.endswith((".js", ".wasm")):
             shutil.copy(os.path.join(site, name), folder)
     return folder
 
