@@ -435,11 +435,14 @@ def language(page, args):
         check(T(text) in got, f"{item} reads {got!r}, not {T(text)!r}")
     step("the page's texts and menus are those of the Linguist file")
     steps, dealt = page.deal()
-    check(page.read().text("laMoves") == T.number("Maximum moves: %1", steps), "")
+    check(page.read().text("laMoves") == T.number("Maximum moves: %1", steps),
+          f"after the deal the label reads {page.read().text('laMoves')!r}")
     page.click_tile(3, 4)
     view = page.wait_for("a slide", lambda v: v.board() != dealt)
     check(view.text("laMove") == T.number("Actual move: %1", 1),
           f"after a slide the label reads {view.text('laMove')!r}")
+    # The language's longer captions, where the form lets the labels grow.
+    check_layout(page, view)
     page.click("btStart")
     page.verdict(won=view.board() == ORDERED)
     page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
