@@ -2,6 +2,7 @@
 file, or the English source texts without one. The Windows game compiles the
 same files in, so what it shows must be what they say."""
 
+import os
 import re
 import xml.etree.ElementTree as ET
 
@@ -37,6 +38,8 @@ DROPPED = {"vanished", "obsolete"}
 class Texts:
     def __init__(self, path=None):
         self.table = {}
+        # The file's language, as it is named: "de", "pt_BR"; "" for English.
+        self.language = os.path.basename(path)[len("kavelin_"):-len(".ts")] if path else ""
         if path:
             for message in ET.parse(path).getroot().iter("message"):
                 translation = message.find("translation")
