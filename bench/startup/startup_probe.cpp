@@ -12,7 +12,10 @@
 // the program it watches.
 //
 // Prints one line on stdout:
-//   map_ms=... paint_ms=... rss_kb=... late_changes=... title=...
+//   map_ms=... paint_ms=... rss_kb=... late_changes=... cpu_ms=... title=...
+// cpu_ms is the processor time the program's own process had taken when its
+// picture was found painted, which a busy machine changes far less than the
+// wall-clock times.
 // late_changes counts how often the picture changed again during the idle period,
 // which a start-up that paints its window in one go never does.
 
@@ -100,6 +103,22 @@ int MsUntil(Clock::time_point When) {
     return Left <= 0 ? 0 : static_cast<int>(Left) + 1;
 }
 
+// User and system time of the process, in milliseconds; -1 if unknown.
+double ProcessorMs(pid_t Pid) {
+    const std::string Path = "/proc/" + std::to_string(Pid) + "/stat";
+    std::unique_ptr<FILE, decltype(&std::fclose)> File(std::fopen(Path.c_str(), "r"), &std::fclose);
+    char Line[1024];
+    if (!File || !std::fgets(Line, sizeof Line, File.get()))
+        return -1;
+    // The fields after the command's name, which ends at the last ")".
+    const char *After = std::strrchr(Line, ')');
+    unsigned long User = 0, System = 0;
+    if (!After || std::sscanf(After + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu",
+                              &User, &System) != 2)
+        return -1;
+    return 1000.0 * static_cast<double>(User + System) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 long ResidentKb(pid_t Pid) {
     const std::string Path = "/proc/" + std::to_string(Pid) + "/status";
     std::unique_ptr<FILE, decltype(&std::fclose)> File(std::fopen(Path.c_str(), "r"), &std::fclose);
@@ -184,9 +203,9 @@ public:
                                   : "no window was mapped");
             return 1;
         }
-        std::printf("map_ms=%.2f paint_ms=%.2f rss_kb=%ld late_changes=%d title=%s\n",
+        std::printf("map_ms=%.2f paint_ms=%.2f rss_kb=%ld late_changes=%d cpu_ms=%.0f title=%s\n",
                     MsBetween(Start, MappedAt), MsBetween(Start, PaintedAt), Kb, LateChanges,
-                    Title.c_str());
+                    CpuAtPaint, Title.c_str());
         return 0;
     }
 
@@ -301,6 +320,7 @@ private:
                                                             : !IsUniform(*Image);
         if (Done) {
             PaintedAt = ChangedAt;
+            CpuAtPaint = ProcessorMs(Child);
             Painted = std::move(Image);
         }
         return Done;
@@ -313,6 +333,7 @@ private:
         if (!SaveImage(*Image, Opts.ReferencePath))
             Fail("cannot write the reference picture");
         PaintedAt = LastChange;
+        CpuAtPaint = ProcessorMs(Child);
         Painted = std::move(Image);
         return true;
     }
@@ -373,6 +394,7 @@ private:
     bool Dirty = false;
     int LateChanges = 0;
     Clock::time_point Start, MappedAt, LastChange, PaintedAt;
+    double CpuAtPaint = -1;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 // The floor that Windows itself sets for start-up time: a window with a menu
 // bar and one label, and nothing that a game adds on top. It carries the
 // game's manifest and loads the common controls as the game does, so that
-// what the visual style and DPI awareness cost counts in the floor too.
+// what the visual style and DPI awareness cost counts in the floor too. Its
+// client area is the game's at every DPI: the form's design size, pixels at
+// 120 pixels per inch, scaled to the screen's.
 
 // commctrl.h needs the types of windows.h.
 #include <windows.h>
@@ -11,6 +13,12 @@
 namespace {
 
 constexpr UINT_PTR ExitCommand = 1;
+constexpr int DesignPixelsPerInch = 120;
+constexpr DWORD Style = WS_OVERLAPPEDWINDOW;
+
+int Scaled(int Units, int PixelsPerInch) {
+    return MulDiv(Units, PixelsPerInch, DesignPixelsPerInch);
+}
 
 LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
     switch (Message) {
@@ -46,9 +54,15 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand) {
     HMENU Bar = CreateMenu();
     AppendMenuW(Bar, MF_POPUP, reinterpret_cast<UINT_PTR>(Game), L"Game");
 
-    HWND Window =
-        CreateWindowExW(0, L"BareWindow", L"Bare window", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                        CW_USEDEFAULT, 320, 200, nullptr, Bar, Instance, nullptr);
+    HDC Screen = GetDC(nullptr);
+    const int PixelsPerInch = GetDeviceCaps(Screen, LOGPIXELSX);
+    ReleaseDC(nullptr, Screen);
+    RECT Frame{0, 0, Scaled(DESIGN_CLIENT_WIDTH, PixelsPerInch),
+               Scaled(DESIGN_CLIENT_HEIGHT, PixelsPerInch)};
+    AdjustWindowRectEx(&Frame, Style, TRUE, 0);
+    HWND Window = CreateWindowExW(0, L"BareWindow", L"Bare window", Style, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, Frame.right - Frame.left, Frame.bottom - Frame.top,
+                                  nullptr, Bar, Instance, nullptr);
     CreateWindowExW(0, L"STATIC", L"A bare Win32 window", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20,
                     Window, nullptr, Instance, nullptr);
     ShowWindow(Window, ShowCommand);

@@ -19,6 +19,7 @@
 # before Wine's exec and stops when the program's window on the X server shows the same
 # picture as at the end of the untimed run, so Wine's own start counts for both programs
 # alike. Passing the bare program twice checks the bench itself: the ratio comes out near 1.
+# The bare program's client area is the game's at every DPI, so both paint as many pixels.
 
 set -euo pipefail
 
@@ -95,6 +96,19 @@ echo "Xvfb $DISPLAY at $DPI dpi, $(basename "$WINE") $("$WINE" --version), $RUNS
 timed_runs "$KAVELIN" "$BARE"
 print_medians "exec of Wine"
 printf '%-16s %12.3f\n' "median of pairs" "$(median "$WORK/ratios" 1)"
+
+# The processor time each program's own process had taken by its first whole picture: on a
+# busy machine it moves far less than the wall-clock times, though the Wine server's and the
+# X server's share is not in it.
+for name in kavelin bare; do
+    sed -n 's/.*cpu_ms=\([0-9-]*\).*/\1/p' "$WORK/$name.lines" >"$WORK/$name.cpu"
+done
+k_cpu="$(median "$WORK/kavelin.cpu" 1)"
+b_cpu="$(median "$WORK/bare.cpu" 1)"
+echo
+printf '%-16s %12s\n' "processor ms" "median"
+printf '%-16s %12.0f\n' kavelin "$k_cpu" bare "$b_cpu"
+awk -v k="$k_cpu" -v b="$b_cpu" 'BEGIN { printf "%-16s %12.3f\n", "kavelin / bare", k / b }'
 
 size="$(stat -c %s "$KAVELIN")"
 echo

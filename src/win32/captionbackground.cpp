@@ -1,7 +1,7 @@
 #include "captionbackground.h"
 
 HBRUSH TCaptionBackground::Prepare(HDC Canvas) const {
-    SetTextColor(Canvas, GetSysColor(COLOR_WINDOWTEXT));
+    SetTextColor(Canvas, OwnInk ? Ink : GetSysColor(COLOR_WINDOWTEXT));
     if (Under) {
         SetBkColor(Canvas, Under->Fill());
         return Under->Brush();

@@ -50,6 +50,15 @@ struct TControlDescription {
     // A label grows to the left rather than past this line.
     std::int32_t RightEdge;
     std::int32_t TabOrder;
+    // The colour of the caption where the form gives one, on every scheme;
+    // elsewhere the caption has the system's.
+    bool OwnFontColor;
+    TColor FontColor;
+    // What assistive technology says of the control beyond its caption, and
+    // what it calls it while the caption is empty; empty texts where the form
+    // gives none.
+    TCaption Description;
+    TCaption BlankName;
 };
 
 struct TMenuEntryDescription {

@@ -109,7 +109,8 @@ void TKavelinWindow::BuildControls() {
             break;
         case TControlKind::StaticText:
             StaticTexts.emplace_back(Control, Window, Boxes[Index], Font, ShapeUnder(Control),
-                                     Caption);
+                                     Caption, Translation.Of(Control.Description),
+                                     Translation.Of(Control.BlankName));
             break;
         case TControlKind::Label:
             Labels.emplace_back(

@@ -33,7 +33,8 @@ TLabelControl::TLabelControl(const TControlDescription &Form, HWND Parent, const
                              HFONT Font, int RightEdge, std::u16string_view Caption)
     : TControl(Form, Parent, L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX,
                CaptionBox(Font, Caption, Box.left, Box.top, RightEdge), Font, Caption),
-      Font(Font), HomeLeft(Box.left), Top(Box.top), RightEdge(RightEdge) {}
+      Background(Form, nullptr), Font(Font), HomeLeft(Box.left), Top(Box.top),
+      RightEdge(RightEdge) {}
 
 void TLabelControl::SetCaption(std::u16string_view Caption) {
     SetText(Caption);

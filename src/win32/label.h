@@ -17,7 +17,7 @@ public:
 
     void SetCaption(std::u16string_view Caption) override;
 
-    const TCaptionBackground Background{nullptr};
+    const TCaptionBackground Background;
 
 private:
     HFONT Font;

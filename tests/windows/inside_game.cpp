@@ -146,12 +146,16 @@ int CaptionRoom(HWND Button) {
            Margin.right;
 }
 
-int TextWidth(HWND Control, const std::wstring &Text) {
+// The width of Text in Control's font, and the face that font found.
+int TextWidth(HWND Control, const std::wstring &Text, std::wstring &Face) {
     HDC Canvas = GetDC(Control);
     HGDIOBJ Before =
         SelectObject(Canvas, reinterpret_cast<HFONT>(SendMessageW(Control, WM_GETFONT, 0, 0)));
     SIZE Extent{};
     GetTextExtentPoint32W(Canvas, Text.c_str(), static_cast<int>(Text.size()), &Extent);
+    wchar_t Found[LF_FACESIZE] = {};
+    GetTextFaceW(Canvas, LF_FACESIZE, Found);
+    Face = Found;
     SelectObject(Canvas, Before);
     ReleaseDC(Control, Canvas);
     return Extent.cx;
@@ -167,9 +171,12 @@ void Captions(HINSTANCE Instance) {
         const int Room = CaptionRoom(Button);
         for (const TText &State : {StateStart, StateDone, StateShow, StateStop}) {
             const std::wstring Caption = Wide(Language.Of(State));
-            const int Width = TextWidth(Button, Caption);
-            std::printf("{\"language\": \"%s\", \"caption\": %s, \"width\": %d, \"room\": %d}\n",
-                        Language.Name(), Quoted(Caption).c_str(), Width, Room);
+            std::wstring Face;
+            const int Width = TextWidth(Button, Caption, Face);
+            std::printf("{\"language\": \"%s\", \"caption\": %s, \"face\": %s, \"width\": %d, "
+                        "\"room\": %d}\n",
+                        Language.Name(), Quoted(Caption).c_str(), Quoted(Face).c_str(), Width,
+                        Room);
             if (Width > Room)
                 Fail(std::string(Language.Name()) + ": " + Utf8(Caption) + " is " +
                      std::to_string(Width) + " pixels wide, the button has room for " +

@@ -14,6 +14,10 @@ Scenarios:
   exit-menu, exit-close-box, exit-alt-f4
                 each way out ends the program with status 0
   language      the captions and the verdict in the language of --texts
+  picture       the window's pixels, before the first deal and mid-game, on the
+                scheme of --scheme: yellow tiles with black outlines and black
+                numbers, the free cell white, the rest in the scheme's colours,
+                and captions drawn in glyphs, not in empty boxes
 """
 
 import os
@@ -21,10 +25,11 @@ import re
 import time
 
 import gametexts
+import screenpicture
 from gametexts import Texts
-from gameview import ORDERED, TILES, board_is_whole, box_buttons, box_has_icon, box_texts, \
+from gameview import ORDERED, PLACES, TILES, board_is_whole, box_buttons, box_has_icon, box_texts, \
     scaled, slid_from
-from winesession import WAIT_SECONDS, Session, arguments, check, step
+from winesession import POLL_SECONDS, WAIT_SECONDS, Failure, Session, arguments, check, step
 
 # The tile text boxes, 98 design units, on screens of these pixels per inch.
 TILE_PIXELS = {96: 78, 120: 98, 144: 118, 192: 158}
@@ -38,17 +43,23 @@ STILL_SECONDS = 3
 CAPTIONED = ["StaticText1", "laMoves", "laMove", "btStart"] + TILES
 
 
-def check_heard(session, view):
-    """A screen reader hears every caption on view as the control's name.
-    (Wine's MSAA gives every control the role of a plain client area, so
-    roles are not asked for.)"""
-    names = session.accessible_names()
+def check_heard(session, view, texts):
+    """A screen reader hears every caption on view as the control's name, the
+    free cell by the form's word for it, and each cell's place on the board
+    as its description. (Wine's MSAA gives every control the role of a plain
+    client area, so roles are not asked for.)"""
+    heard = session.accessible_names()
     for name in CAPTIONED:
         control = view.control(name)
-        check(control["id"] in names, f"{name} has no accessible object")
-        check(names[control["id"]] == control["text"],
-              f"a screen reader hears {names[control['id']]!r} for {name}, which shows "
-              f"{control['text']!r}")
+        check(control["id"] in heard, f"{name} has no accessible object")
+        spoken, description = heard[control["id"]]
+        wanted = control["text"] or (texts("empty") if name in TILES else "")
+        check(spoken == wanted, f"a screen reader hears {spoken!r} for {name}, which shows "
+              f"{control['text']!r}, not {wanted!r}")
+        if name in TILES:
+            place = texts(f"row {name[-2]}, column {name[-1]}")
+            check(description == place,
+                  f"a screen reader hears {name} described as {description!r}, not {place!r}")
 
 
 class Player:
@@ -199,7 +210,7 @@ def first_window(player):
         check((right - left, bottom - top) == (tile, tile),
               f"{name} is {right - left} x {bottom - top} pixels, not {tile} x {tile}")
     step(f"the window is laid out for {dpi} pixels per inch")
-    check_heard(s, view)
+    check_heard(s, view, T)
     step("a screen reader hears the captions")
     s.ask_to_close()
     player.end()
@@ -420,7 +431,7 @@ def language(player):
     view = s.wait_for("a slide", lambda v: v.board() != dealt and v)
     check(view.text("laMove") == T.number("Actual move: %1", 1),
           f"after a slide the label reads {view.text('laMove')!r}")
-    check_heard(s, view)
+    check_heard(s, view, T)
     player.press_button()
     verdict = T(gametexts.WON if view.board() == ORDERED else gametexts.LOST)
     texts = player.read_box(T("Kavelin"))
@@ -428,6 +439,99 @@ def language(player):
     s.wait_for("the button to read Show", player.button_reads(gametexts.SHOW))
     step("the captions, the count and the verdict are translated")
     player.choose("mGameExit")
+    player.end()
+
+
+YELLOW, WHITE, BLACK = (255, 255, 0), (255, 255, 255), (0, 0, 0)
+CAPTIONS_ON_FACE = ["StaticText1", "laMoves", "laMove"]
+
+
+def edge(units, dpi):
+    """A design edge on the screen, rounded as the window rounds it."""
+    return int(units * dpi / 120 + 0.5)
+
+
+def distance(a, b):
+    return max(abs(x - y) for x, y in zip(a, b))
+
+
+def picture_faults(picture, view):
+    """What is wrong with the window's picture: each tile a yellow face with a
+    black outline and black ink, the free cell white and bare, the window's
+    face and its captions in the scheme's colours, drawn in glyphs of more
+    than one shape."""
+    faults = []
+    dpi, colours = view.document["dpi"], view.document["colours"]
+    face, ink = tuple(colours["face"]), tuple(colours["windowtext"])
+    left, top = view.main["client"][:2]
+    for (row, col), text in zip(PLACES, view.board()):
+        x, y, width, height = view.form.box(f"shGrid{row}{col}")
+        box = (left + edge(x, dpi), top + edge(y, dpi), left + edge(x + width, dpi),
+               top + edge(y + height, dpi))
+        middle = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
+        outline = [(box[0], middle[1]), (box[2] - 1, middle[1]), (middle[0], box[1]),
+                   (middle[0], box[3] - 1)]
+        if any(picture.pixel(*at) != BLACK for at in outline):
+            faults.append(f"row {row}, column {col}: the outline is "
+                          f"{[picture.pixel(*at) for at in outline]}")
+        inside = picture.region(box[0] + 1, box[1] + 1, box[2] - 1, box[3] - 1)
+        fill = WHITE if text == "" else YELLOW
+        if picture.pixel(box[0] + 2, box[1] + 2) != fill:
+            faults.append(f"row {row}, column {col}: the face is "
+                          f"{picture.pixel(box[0] + 2, box[1] + 2)}, not {fill}")
+        if text == "":
+            if any(p != WHITE for p in inside):
+                faults.append(f"the free cell at row {row}, column {col} is not bare white")
+            continue
+        # Black on yellow, smoothed: every pixel lies between the two.
+        dark = sum(1 for p in inside if max(p) < 80)
+        off = [p for p in inside if p[2] > 64 or abs(p[0] - p[1]) > 64]
+        if dark < len(inside) // 100 or off:
+            faults.append(f"row {row}, column {col}: {dark} black pixels of {len(inside)}, "
+                          f"{len(off)} neither yellow nor black, such as {off[:3]}")
+    x, y = left + edge(5, dpi), top + edge(300, dpi)
+    if picture.pixel(x, y) != face:
+        faults.append(f"the window's face is {picture.pixel(x, y)}, the scheme's {face}")
+    for name in CAPTIONS_ON_FACE:
+        box = view.control(name)["rect"]
+        pixels = picture.region(*box)
+        nearest = min(pixels, key=lambda p: distance(p, ink))
+        if distance(nearest, ink) > 60:
+            faults.append(f"{name} is drawn in {nearest} at the darkest, not in {ink}")
+        inked = picture.columns(*box, lambda p: distance(p, face) > 100)
+        shapes = {n for n in inked if n}
+        if len(shapes) < 6:
+            faults.append(f"{name}'s glyphs are all alike, as empty boxes are: columns of "
+                          f"{sorted(shapes)} inked pixels")
+    return faults
+
+
+def await_picture(s, name):
+    """Takes the screen until the window's picture is right, as a window is
+    painted a moment after its texts change."""
+    end = time.monotonic() + WAIT_SECONDS
+    while True:
+        view = s.read()
+        faults = picture_faults(screenpicture.take(s, name), view)
+        if not faults:
+            return view
+        if time.monotonic() > end:
+            raise Failure(f"the picture {name}.png:\n  " + "\n  ".join(faults))
+        time.sleep(POLL_SECONDS)
+
+
+def picture(player):
+    s = player.s
+    name = f"picture-{s.dpi}-{s.scheme}" + ("-" + player.T.language if player.T.language else "")
+    s.start_game()
+    await_picture(s, name + "-first")
+    step(f"the first window's pixels are right on the {s.scheme} scheme")
+    player.deal()
+    player.click_tile(4, 3)
+    s.wait_for("a slide", lambda v: player.count(v) == 1)
+    await_picture(s, name)
+    step(f"mid-game the pixels are right: {name}.png")
+    s.ask_to_close()
     player.end()
 
 
@@ -441,6 +545,7 @@ SCENARIOS = {
     "exit-close-box": exit_close_box,
     "exit-alt-f4": exit_alt_f4,
     "language": language,
+    "picture": picture,
 }
 
 
@@ -451,6 +556,8 @@ def main():
         name += "-" + args.screen
     if args.texts:
         name += "-" + os.path.splitext(os.path.basename(args.texts))[0]
+    if args.scheme != "light":
+        name += "-" + args.scheme
     with Session(args, name) as session:
         SCENARIOS[args.scenario](Player(session, Texts(args.texts)))
     print(f"{args.scenario} at {args.dpi} pixels per inch: passed")

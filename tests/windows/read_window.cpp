@@ -9,7 +9,7 @@
 //   read   one JSON document on one line: {"windows": [...]}
 //   close  posts WM_CLOSE to the game's main window, as its close box does
 //   accessible  what a screen reader hears for each control of the main
-//            window: its accessible name and role, through MSAA
+//            window: its accessible name, description and role, through MSAA
 //   hit X Y  what the window at that place of the screen says is there
 //            (WM_NCHITTEST): the client area, a title bar's close box...
 // End of input ends the reader. Commands given as arguments instead are
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -185,6 +186,20 @@ std::vector<HWND> GameWindows() {
     return Found.Windows;
 }
 
+// The system colours a window that follows the scheme paints with.
+std::string SystemColours() {
+    const std::pair<const char *, int> Named[] = {
+        {"face", COLOR_BTNFACE}, {"window", COLOR_WINDOW}, {"windowtext", COLOR_WINDOWTEXT}};
+    std::string Out;
+    for (const auto &[Name, Index] : Named) {
+        const COLORREF Colour = GetSysColor(Index);
+        Out += std::string(Out.empty() ? "{" : ", ") + "\"" + Name + "\": [" +
+               std::to_string(GetRValue(Colour)) + ", " + std::to_string(GetGValue(Colour)) + ", " +
+               std::to_string(GetBValue(Colour)) + "]";
+    }
+    return Out + "}";
+}
+
 std::string Read() {
     std::string Windows;
     for (const HWND Window : GameWindows())
@@ -192,7 +207,7 @@ std::string Read() {
     const HDC Screen = GetDC(nullptr);
     const int Dpi = GetDeviceCaps(Screen, LOGPIXELSX);
     ReleaseDC(nullptr, Screen);
-    return "{\"dpi\": " + std::to_string(Dpi) +
+    return "{\"dpi\": " + std::to_string(Dpi) + ", \"colours\": " + SystemColours() +
            ", \"foreground\": " + Handle(GetForegroundWindow()) + ", \"windows\": [" + Windows +
            "]}";
 }
@@ -221,14 +236,19 @@ std::string AccessibleOf(HWND Control) {
     Self.lVal = CHILDID_SELF;
     BSTR Name = nullptr;
     const bool Named = Object->get_accName(Self, &Name) == S_OK && Name;
+    BSTR Description = nullptr;
+    const bool Described = Object->get_accDescription(Self, &Description) == S_OK && Description;
     VARIANT Role;
     VariantInit(&Role);
     const bool HasRole = Object->get_accRole(Self, &Role) == S_OK && Role.vt == VT_I4;
     const std::string Answer =
         "{\"id\": " + std::to_string(GetDlgCtrlID(Control)) +
         ", \"name\": " + (Named ? Quoted(std::wstring(Name, SysStringLen(Name))) : "null") +
+        ", \"description\": " +
+        (Described ? Quoted(std::wstring(Description, SysStringLen(Description))) : "null") +
         ", \"role\": " + (HasRole ? std::to_string(Role.lVal) : "null") + "}";
     SysFreeString(Name);
+    SysFreeString(Description);
     VariantClear(&Role);
     Object->Release();
     return Answer;

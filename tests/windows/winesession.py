@@ -29,6 +29,43 @@ POLL_SECONDS = 0.05
 DLL_OVERRIDES = "mscoree,mshtml=;winemenubuilder.exe=d"
 
 
+# The system colours of each scheme a test may ask for: Wine's own, and a
+# high-contrast one, light text on black, as Windows' High Contrast Black.
+# Windows links its interface font to fonts with the glyphs it lacks, the
+# Chinese, Japanese and Korean ones among them; a new Wine prefix links it to
+# fonts it does not have. Here it is linked to the one such font the tests
+# install, so that the game's Japanese draws as it would on Windows.
+FONT_LINKS_KEY = r"HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink"
+CJK_FONT_LINK = ["wqy-zenhei.ttc,WenQuanYi Zen Hei"]
+# Wine's interface font, and the face this machine has in its place.
+LINKED_FACES = ["Tahoma", "Liberation Sans", "Liberation Sans Bold", "Tahoma Bold"]
+
+
+def multi_string(strings):
+    """A REG_MULTI_SZ value as a .reg file writes it."""
+    data = ("\0".join(strings) + "\0\0").encode("utf-16-le")
+    return "hex(7):" + ",".join(f"{byte:02x}" for byte in data)
+
+
+COLOURS_KEY = r"HKEY_CURRENT_USER\Control Panel\Colors"
+SCHEMES = {
+    "light": {},
+    "high-contrast": {
+        "Background": "0 0 0", "ButtonFace": "0 0 0", "ButtonText": "255 255 255",
+        "ButtonShadow": "128 128 128", "ButtonHilight": "255 255 255",
+        "ButtonLight": "192 192 192", "ButtonDkShadow": "255 255 255",
+        "Window": "0 0 0", "WindowText": "255 255 255", "WindowFrame": "255 255 255",
+        "Menu": "0 0 0", "MenuText": "255 255 255", "MenuBar": "0 0 0",
+        "MenuHilight": "128 0 128", "Hilight": "128 0 128", "HilightText": "255 255 255",
+        "GrayText": "0 255 0", "ActiveTitle": "128 0 128", "TitleText": "255 255 255",
+        "GradientActiveTitle": "128 0 128", "InactiveTitle": "0 128 0",
+        "InactiveTitleText": "255 255 255", "GradientInactiveTitle": "0 128 0",
+        "ActiveBorder": "255 255 0", "InactiveBorder": "255 255 255", "AppWorkspace": "0 0 0",
+        "InfoWindow": "0 0 0", "InfoText": "255 255 255", "HotTrackingColor": "0 255 255",
+    },
+}
+
+
 class Failure(Exception):
     pass
 
@@ -163,6 +200,7 @@ class Session:
         self.form = Form(args.form)
         self.dpi = args.dpi
         self.screen = args.screen
+        self.scheme = args.scheme
         self.keep = os.path.abspath(args.keep)
         self.name = name
         self.give_up_after = args.give_up_after
@@ -231,7 +269,9 @@ class Session:
             (r"HKEY_CURRENT_USER\Control Panel\Desktop", "LogPixels", f"dword:{self.dpi:08x}"),
             (r"HKEY_CURRENT_USER\Software\Wine\X11 Driver", "Managed", '"N"'),
             (r"HKEY_CURRENT_USER\Software\Wine\WineDbg", "ShowCrashDialog", "dword:00000000"),
-        ], quiet)
+        ] + [(FONT_LINKS_KEY, face, multi_string(CJK_FONT_LINK)) for face in LINKED_FACES]
+          + [(COLOURS_KEY, name, f'"{value}"') for name, value in SCHEMES[self.scheme].items()],
+            quiet, emptied=[COLOURS_KEY])
         # Each program started from now on reads these anew: the reader says
         # which DPI it found.
         self.reader = Reader(self.wine, self.reader_program, quiet, self.logs["reader"])
@@ -239,12 +279,16 @@ class Session:
         check(dpi == self.dpi, f"the screen has {dpi} pixels per inch, not {self.dpi}")
         step(f"Wine is ready at {self.dpi} pixels per inch")
 
-    def set_registry(self, values, env):
+    def set_registry(self, values, env, emptied=()):
         """Writes (key, name, value) rows into the prefix's registry in one
-        import. Now and then Wine's reg fails without a word while the server
-        of the run before is still going down; that is Wine's, not the
-        game's, so the import is tried again."""
+        import, after the keys emptied are taken out, so that nothing of an
+        earlier run's settings under them stays. Now and then Wine's reg
+        fails without a word while the server of the run before is still
+        going down; that is Wine's, not the game's, so the import is tried
+        again."""
         lines = ["Windows Registry Editor Version 5.00", ""]
+        for key in emptied:
+            lines += [f"[-{key}]", ""]
         for key, name, value in values:
             lines += [f"[{key}]", f'"{name}"={value}', ""]
         path = os.path.join(self.keep, f"{self.name}-settings.reg")
@@ -314,9 +358,10 @@ class Session:
                 time.sleep(POLL_SECONDS)
 
     def accessible_names(self):
-        """{control ID: name} of the main window's controls, as a screen
-        reader hears them through MSAA; an empty name as ""."""
-        return {c["id"]: c["name"] or "" for c in self.reader.ask("accessible")["controls"]}
+        """{control ID: (name, description)} of the main window's controls, as
+        a screen reader hears them through MSAA; an empty one as ""."""
+        return {c["id"]: (c["name"] or "", c["description"] or "")
+                for c in self.reader.ask("accessible")["controls"]}
 
     def hit(self, x, y):
         """What the window under a place of the screen says is there."""
@@ -389,6 +434,8 @@ def arguments(description, extra=None):
     parser.add_argument("--dpi", type=int, default=96, help="the screen's pixels per inch")
     parser.add_argument("--screen", default="1280x1024",
                         help="the screen's width and height in pixels, as 1280x1024")
+    parser.add_argument("--scheme", choices=sorted(SCHEMES), default="light",
+                        help="the system's colour scheme")
     parser.add_argument("--texts", help="a Linguist file: the language the game must speak")
     parser.add_argument("--give-up-after", type=int, default=200,
                         help="seconds after which the run fails however far it got")

@@ -82,11 +82,16 @@ def control_rows(context, client, window_font, tab_order):
         edge = prop(widget, "designRightEdge")
         right_edge = int(edge.text) if edge is not None else "NoRightEdge"
         order = tab_order.get(name, "NoTabOrder")
+        ink = prop(widget, "fontColor")
+        ink_literal = f"true, 0x{colour(ink):06X}" if ink is not None else "false, 0x000000"
+        spoken = [caption(context, prop(widget, part) if prop(widget, part) is not None
+                          else ET.Element("string"))
+                  for part in ("accessibleDescription", "blankAccessibleName")]
         rows.append(
             f"    {{TControlKind::{KINDS[cls]}, {narrow(name)}, {FIRST_CONTROL_ID + index}, "
             f"{{{left}, {top}, {width}, {height}}}, {font_height}, {str(bold).lower()}, "
             f"{str(own_font).lower()}, {caption_literal}, 0x{fill_value:06X}, {right_edge}, "
-            f"{order}}},")
+            f"{order}, {ink_literal}, {spoken[0]}, {spoken[1]}}},")
         names.append(name)
     return rows, names
 
