@@ -1,6 +1,7 @@
 #!/bin/bash
 # Regenerates every icon file from the one drawing, kavelin.svg: the hicolor theme
-# PNGs, the theme's scalable copy and the Windows icon group kavelin.ico.
+# PNGs, the theme's scalable copy, the web app's icons and the Windows icon group
+# kavelin.ico.
 #
 #   bash resources/make-icons.sh [OUTDIR]
 #
@@ -50,6 +51,12 @@ for n in "${theme_sizes[@]}"; do
     mkdir -p "$out/icons/hicolor/${n}x${n}/apps"
     render "$n" "$out/icons/hicolor/${n}x${n}/apps/kavelin.png"
 done
+# The web app's icons, at the two sizes that browsers ask an installable site for.
+mkdir -p "$out/web"
+for n in 192 512; do
+    render "$n" "$out/web/icon-$n.png"
+done
+
 mkdir -p "$out/icons/hicolor/scalable/apps"
 cp "$svg" "$out/icons/hicolor/scalable/apps/kavelin.svg"
 

@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
-    "${WINDOWS_TEST_PACKAGES[@]}"
+    "${WINDOWS_TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
 
 # The suite expects the game's English texts unless a test asks for a
 # language of its own, whatever the language of the shell that runs it.
@@ -27,3 +27,9 @@ export LANGUAGE="" LC_ALL="" LC_MESSAGES="" LANG=C.UTF-8
 (cd "$ROOT" && cmake --preset windows >/dev/null)
 (cd "$ROOT" && cmake --build --preset windows -j "$JOBS")
 (cd "$ROOT" && ctest --preset windows)
+
+# The game in a web page, compiled with emscripten, its site packed, and the
+# page played in a headless Chromium.
+(cd "$ROOT" && cmake --preset web >/dev/null)
+(cd "$ROOT" && cmake --build --preset web -j "$JOBS")
+(cd "$ROOT" && ctest --preset web)

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>KavelinPage</name>
+    <message>
+        <source>Kavelin needs JavaScript, which is switched off in this browser.</source>
+        <extracomment>Shown instead of the board when the browser runs no scripts.</extracomment>
+        <translation>Kavelin necesita JavaScript, que está desactivado en este navegador.</translation>
+    </message>
+    <message>
+        <source>Kavelin needs WebAssembly, which this browser does not offer.</source>
+        <extracomment>Shown instead of the board when the browser has no WebAssembly.</extracomment>
+        <translation>Kavelin necesita WebAssembly, que este navegador no ofrece.</translation>
+    </message>
+    <message>
+        <source>Kavelin cannot start from a file. Put its folder on a web server and open the page&apos;s address.</source>
+        <extracomment>Shown instead of the board when the page was opened as a file rather than from a web server; &quot;address&quot; is the page&apos;s URL.</extracomment>
+        <translation>Kavelin no puede iniciarse desde un archivo. Pon su carpeta en un servidor web y abre la dirección de la página.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
+        <translation>El juego ha terminado.</translation>
+    </message>
+</context>
+<context>
     <name>TfKavelin</name>
     <message>
         <source>Kavelin!</source>

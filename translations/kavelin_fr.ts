@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>KavelinPage</name>
+    <message>
+        <source>Kavelin needs JavaScript, which is switched off in this browser.</source>
+        <extracomment>Shown instead of the board when the browser runs no scripts.</extracomment>
+        <translation>Kavelin a besoin de JavaScript, qui est désactivé dans ce navigateur.</translation>
+    </message>
+    <message>
+        <source>Kavelin needs WebAssembly, which this browser does not offer.</source>
+        <extracomment>Shown instead of the board when the browser has no WebAssembly.</extracomment>
+        <translation>Kavelin a besoin de WebAssembly, que ce navigateur ne propose pas.</translation>
+    </message>
+    <message>
+        <source>Kavelin cannot start from a file. Put its folder on a web server and open the page&apos;s address.</source>
+        <extracomment>Shown instead of the board when the page was opened as a file rather than from a web server; &quot;address&quot; is the page&apos;s URL.</extracomment>
+        <translation>Kavelin ne peut pas démarrer depuis un fichier. Place son dossier sur un serveur web et ouvre l’adresse de la page.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
+        <translation>La partie est terminée.</translation>
+    </message>
+</context>
+<context>
     <name>TfKavelin</name>
     <message>
         <source>Kavelin!</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>KavelinPage</name>
+    <message>
+        <source>Kavelin needs JavaScript, which is switched off in this browser.</source>
+        <extracomment>Shown instead of the board when the browser runs no scripts.</extracomment>
+        <translation>Kavelin richiede JavaScript, che è disattivato in questo browser.</translation>
+    </message>
+    <message>
+        <source>Kavelin needs WebAssembly, which this browser does not offer.</source>
+        <extracomment>Shown instead of the board when the browser has no WebAssembly.</extracomment>
+        <translation>Kavelin richiede WebAssembly, che questo browser non offre.</translation>
+    </message>
+    <message>
+        <source>Kavelin cannot start from a file. Put its folder on a web server and open the page&apos;s address.</source>
+        <extracomment>Shown instead of the board when the page was opened as a file rather than from a web server; &quot;address&quot; is the page&apos;s URL.</extracomment>
+        <translation>Kavelin non può avviarsi da un file. Metti la sua cartella su un server web e apri l’indirizzo della pagina.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
+        <translation>Il gioco è terminato.</translation>
+    </message>
+</context>
+<context>
     <name>TfKavelin</name>
     <message>
         <source>Kavelin!</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>KavelinPage</name>
+    <message>
+        <source>Kavelin needs JavaScript, which is switched off in this browser.</source>
+        <extracomment>Shown instead of the board when the browser runs no scripts.</extracomment>
+        <translation>Kavelin heeft JavaScript nodig, dat in deze browser is uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>Kavelin needs WebAssembly, which this browser does not offer.</source>
+        <extracomment>Shown instead of the board when the browser has no WebAssembly.</extracomment>
+        <translation>Kavelin heeft WebAssembly nodig, dat deze browser niet biedt.</translation>
+    </message>
+    <message>
+        <source>Kavelin cannot start from a file. Put its folder on a web server and open the page&apos;s address.</source>
+        <extracomment>Shown instead of the board when the page was opened as a file rather than from a web server; &quot;address&quot; is the page&apos;s URL.</extracomment>
+        <translation>Kavelin kan niet vanuit een bestand starten. Zet de map op een webserver en open het adres van de pagina.</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
+        <translation>Het spel is afgelopen.</translation>
+    </message>
+</context>
+<context>
     <name>TfKavelin</name>
     <message>
         <source>Kavelin!</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KavelinPage</name>
+    <message>
+        <source>Kavelin needs JavaScript, which is switched off in this browser.</source>
+        <extracomment>Shown instead of the board when the browser runs no scripts.</extracomment>
+        <translation>Kavelin 需要 JavaScript，但此浏览器已将其关闭。</translation>
+    </message>
+    <message>
+        <source>Kavelin needs WebAssembly, which this browser does not offer.</source>
+        <extracomment>Shown instead of the board when the browser has no WebAssembly.</extracomment>
+        <translation>Kavelin 需要 WebAssembly，但此浏览器不支持。</translation>
+    </message>
+    <message>
+        <source>Kavelin cannot start from a file. Put its folder on a web server and open the page&apos;s address.</source>
+        <extracomment>Shown instead of the board when the page was opened as a file rather than from a web server; &quot;address&quot; is the page&apos;s URL.</extracomment>
+        <translation>Kavelin 无法从文件启动。请将其文件夹放到 Web 服务器上，然后打开页面的地址。</translation>
+    </message>
+    <message>
+        <source>The game has ended.</source>
+        <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
+        <translation>游戏已结束。</translation>
+    </message>
+</context>
+<context>
     <name>TfKavelin</name>
     <message>
         <source>Kavelin!</source>

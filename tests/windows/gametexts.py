@@ -23,6 +23,13 @@ HELP_TEXT = (
     "the \"Game\" menu to make new level settings active and start a new game. Enjoy!")
 ABOUT_GAME = "Game: Move the tiles until the numbers form a sequence from 1 to 15."
 ABOUT_VERSION = "Version 1.0, March 2023. Written and kept by the Kavelin developers."
+# The web page's own texts: where the game cannot start, and after Exit in a
+# tab the page may not close.
+NEEDS_SCRIPTS = "Kavelin needs JavaScript, which is switched off in this browser."
+NEEDS_WEBASSEMBLY = "Kavelin needs WebAssembly, which this browser does not offer."
+NEEDS_SERVER = ("Kavelin cannot start from a file. Put its folder on a web server and open the "
+                "page's address.")
+ENDED = "The game has ended."
 
 
 DROPPED = {"vanished", "obsolete"}

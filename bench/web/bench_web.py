@@ -1,0 +1,247 @@
+"""The page's start-up, weight and answer in one headless Chromium.
+
+    bench_web.py --site build/web/site [--runs 10]
+
+- First paint and first click answered, each from navigation, in paired
+  runs: the game's page against a bare page with the same HTML and CSS and
+  no script. Every visit is a first one, on an origin of its own, with
+  nothing cached. The first click is a real one on the button, sent again and
+  again from navigation on until the button's caption changes; the moment is
+  the frame after the change. The bare page gets the same clicks, and its
+  moment is the frame after the first click that reaches its button: the
+  soonest any page could answer.
+- The weight of a first visit: every file the browser fetched from the site,
+  the service worker's fetches included, but images, each compressed with
+  gzip -9.
+- A click on a tile to the next frame, as a median: the time from the input
+  event whose handler slid the tile to the animation frame that draws it.
+
+Goals: first paint within 1.05 x the bare page's; at most 100 KB for a first
+visit (aim for 64 KB); a click answered within one frame (16.7 ms)."""
+
+import argparse
+import gzip
+import os
+import re
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "web"))
+from pagesession import Browser, Site  # noqa: E402
+
+IMAGES = (".png", ".ico", ".svg", ".jpg", ".jpeg", ".gif", ".webp")
+FRAME_MS = 1000 / 60
+
+# Before the page's own scripts: the input events' times, and for each change
+# of the button's caption or of a tile the frame that follows it.
+PROBE = r"""
+(() => {
+  const probe = { answered: null, reached: null, frames: [], input: null };
+  window.__kavelinProbe = probe;
+  for (const type of ['pointerdown', 'mousedown', 'pointerup', 'mouseup', 'click'])
+    addEventListener(type, e => { probe.input = e.timeStamp; }, true);
+  // The first click that reaches the button: where a page without script
+  // could answer at the soonest, in the frame after it.
+  addEventListener('click', e => {
+    if (probe.reached === null && e.target && e.target.id === 'btStart')
+      requestAnimationFrame(() => { if (probe.reached === null) probe.reached = performance.now(); });
+  }, true);
+  let caption = null;
+  new MutationObserver(() => {
+    const button = document.getElementById('btStart');
+    if (!button) return;
+    if (caption === null) caption = button.textContent;
+    if (probe.answered === null && button.textContent !== caption && probe.input !== null)
+      requestAnimationFrame(() => { if (probe.answered === null) probe.answered = performance.now(); });
+    if (probe.input !== null && probe.pending !== probe.input) {
+      const since = probe.input;
+      probe.pending = since;
+      requestAnimationFrame(() => probe.frames.push(performance.now() - since));
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+  document.addEventListener('DOMContentLoaded', () => {
+    const button = document.getElementById('btStart');
+    if (button && caption === null) caption = button.textContent;
+  });
+})();
+"""
+
+
+def bare_site(site, folder):
+    """The page's HTML and CSS without any script: what the browser shows
+    before the game has run."""
+    with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    html = re.sub(r"<script\b.*?</script>", "", html, flags=re.S | re.I)
+    html = re.sub(r"<link\b[^>]*rel=\"?(modulepreload|preload)[^>]*>", "", html, flags=re.I)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html)
+    # The style sheets, the manifest and the icons the page links to stay.
+    for name in os.listdir(site):
+        if name != "index.html" and not name.endswith((".js", ".wasm")):
+            shutil.copy(os.path.join(site, name), folder)
+    return folder
+
+
+def first_paint(b):
+    return b.js("const p = performance.getEntriesByName('first-paint')[0]"
+                " || performance.getEntriesByName('first-contentful-paint')[0];"
+                "return p ? p.startTime : null;")
+
+
+def button_middle(b):
+    return b.js("const r = document.getElementById('btStart').getBoundingClientRect();"
+                "return [r.left + r.width / 2, r.top + r.height / 2];")
+
+
+def visit(b, root, point, answer):
+    """A first visit, clicking on the button from navigation on until the
+    page answers: the game by changing the caption, the bare page by the
+    click reaching the button. The first paint and the answer's frame, both
+    from navigation, and the paths the site served. Both pages get the same
+    stream of clicks, which itself hastens frames."""
+    site = Site(root, no_store=True)
+    try:
+        b.cdp("Page.navigate", url=site.url)
+        answered = None
+        deadline = time.monotonic() + 60
+        while answered is None and time.monotonic() < deadline:
+            b.click_at(*point)
+            try:
+                answered = b.js("const p = window.__kavelinProbe;"
+                                "return p && location.href === arguments[0] ? p[arguments[1]]"
+                                " : null;", site.url, answer)
+            except Exception:
+                answered = None  # between documents
+        b.wait_for("the first paint", lambda: first_paint(b) is not None)
+        paint = first_paint(b)
+        b.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "if (!navigator.serviceWorker) return done();"
+            "navigator.serviceWorker.getRegistration().then(r => {"
+            "  if (!r) return done();"
+            "  navigator.serviceWorker.ready.then(r => { const w = r.active;"
+            "    if (w.state === 'activated') return done();"
+            "    w.addEventListener('statechange', () => w.state === 'activated' && done()); });"
+            "});")
+        return paint, answered, list(site.requests)
+    finally:
+        site.close()
+
+
+def weight(root, requests):
+    rows = []
+    for name in sorted({path.lstrip("/") or "index.html" for path in requests}):
+        file = os.path.join(root, name)
+        if name.lower().endswith(IMAGES) or not os.path.isfile(file):
+            continue
+        with open(file, "rb") as f:
+            data = f.read()
+        rows.append((name, len(data), len(gzip.compress(data, 9, mtime=0))))
+    return rows
+
+
+def click_frames(b, root, clicks):
+    """Deals, then slides a tile to and fro: the input-to-frame times."""
+    site = Site(root, no_store=True)
+    try:
+        b.driver.get(site.url)
+        b.wait_for("the game to start", lambda: b.js(
+            "return document.documentElement.hasAttribute('data-ready')"))
+        caption = b.js("return document.getElementById('btStart').textContent")
+        b.click_at(*button_middle(b))
+        b.wait_for("a deal", lambda: b.js(
+            "return document.getElementById('btStart').textContent") != caption)
+        b.js("window.__kavelinProbe.frames.length = 0")
+        cells = ["stGrid43", "stGrid44"]
+        for number in range(clicks):
+            before = b.js("return window.__kavelinProbe.frames.length")
+            b.click_at(*b.js("const r = document.getElementById(arguments[0])"
+                             ".getBoundingClientRect();"
+                             "return [r.left + r.width / 2, r.top + r.height / 2];",
+                             cells[number % 2]))
+            b.wait_for("the slide's frame", lambda: b.js(
+                "return window.__kavelinProbe.frames.length") > before)
+        return b.js("return window.__kavelinProbe.frames.slice()")
+    finally:
+        site.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--clicks", type=int, default=30)
+    args = parser.parse_args()
+
+    scratch = tempfile.mkdtemp(prefix="kavelin-bench-web-")
+    b = Browser()
+    try:
+        b.cdp("Network.enable")
+        b.cdp("Network.setCacheDisabled", cacheDisabled=True)
+        b.cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
+        bare = bare_site(args.site, os.path.join(scratch, "bare"))
+        b.driver.get("about:blank")
+        # The button's place, from the bare page: the layout is the same.
+        site = Site(bare)
+        b.driver.get(site.url)
+        point = button_middle(b)
+        site.close()
+
+        runs = []
+        requests = None
+        for run in range(args.runs):
+            order = ("bare", "game") if run % 2 == 0 else ("game", "bare")
+            got = {}
+            for which in order:
+                b.driver.get("about:blank")
+                if which == "bare":
+                    got["bare"] = visit(b, bare, point, "reached")
+                else:
+                    got["game"] = visit(b, args.site, point, "answered")
+                    requests = requests or got["game"][2]
+            runs.append(got)
+            print(f"run {run + 1}: first paint {got['game'][0]:.1f} ms (bare "
+                  f"{got['bare'][0]:.1f} ms), first click answered {got['game'][1] or 0:.1f} ms"
+                  f" (bare: reached {got['bare'][1] or 0:.1f} ms)", flush=True)
+        pairs = [(r["game"][0], r["bare"][0]) for r in runs]
+        answers = [r["game"][1] for r in runs]
+        reached = [r["bare"][1] for r in runs if r["bare"][1] is not None]
+
+        game_fp = statistics.median(p[0] for p in pairs)
+        bare_fp = statistics.median(p[1] for p in pairs)
+        ratio = statistics.median(p[0] / p[1] for p in pairs)
+        answered = [a for a in answers if a is not None]
+        print(f"\nfirst paint: median {game_fp:.1f} ms, bare page {bare_fp:.1f} ms, "
+              f"median ratio {ratio:.3f} (goal <= 1.05)")
+        if answered:
+            print(f"first click answered: median {statistics.median(answered):.1f} ms from "
+                  f"navigation ({len(answered)} of {len(answers)} runs answered); on the bare "
+                  f"page a click first reached the button at "
+                  f"{statistics.median(reached) if reached else float('nan'):.1f} ms")
+
+        rows = weight(args.site, requests)
+        print("\nfirst visit, files but images, each gzip -9:")
+        for name, size, packed in rows:
+            print(f"  {name:28} {size:9} B  {packed:8} B")
+        total = sum(r[2] for r in rows)
+        print(f"  {'total':28} {sum(r[1] for r in rows):9} B  {total:8} B = "
+              f"{total / 1024:.1f} KB (goal <= 100 KB, aim 64 KB)")
+
+        frames = click_frames(b, args.site, args.clicks)
+        median = statistics.median(frames)
+        within = sum(1 for f in frames if f <= FRAME_MS)
+        print(f"\nclick on a tile to the next frame: median {median:.1f} ms over {len(frames)}"
+              f" clicks, {within} within one frame of {FRAME_MS:.1f} ms")
+    finally:
+        b.quit()
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

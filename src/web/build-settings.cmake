@@ -1,0 +1,4 @@
+# The web front end's settings for the whole build: the game compiled small,
+# as a page's first visit downloads it. Neither exceptions nor run-time type
+# information are used by the game, and both cost the download.
+add_compile_options(-Oz -fno-exceptions -fno-rtti)

@@ -1,0 +1,31 @@
+#include "domcontrols.h"
+
+#include "dom.h"
+
+void TDomCaption::Show(std::u16string_view Caption) {
+    Text = Caption;
+    kavelin_dom_set_text(Id.c_str(), Caption.data(), static_cast<int>(Caption.size()));
+}
+
+void TDomShape::SetBrushColor(TColor Color) {
+    // The form writes 0x00BBGGRR; the page takes red, green and blue in turn.
+    const std::uint32_t Rgb = (Color & 0xFF) << 16 | (Color & 0xFF00) | (Color >> 16 & 0xFF);
+    kavelin_dom_set_fill(Id.c_str(), Rgb);
+}
+
+void TDomMenuItem::SetChecked(bool Checked) { kavelin_dom_set_checked(Id.c_str(), Checked); }
+
+void TDomTimer::SetInterval(std::int32_t Interval) {
+    if (Interval == Milliseconds)
+        return;
+    Milliseconds = Interval;
+    if (On)
+        kavelin_dom_set_timer(Index, true, Milliseconds);
+}
+
+void TDomTimer::SetEnabled(bool Enabled) {
+    if (Enabled == On)
+        return;
+    On = Enabled;
+    kavelin_dom_set_timer(Index, On, Milliseconds);
+}

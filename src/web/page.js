@@ -1,0 +1,262 @@
+// The page's own behaviour around the game: the menu bar as a desktop menu
+// bar works, the modal message dialog, the end of the game, the live region
+// and the offline cache. The game reaches it through dom.js. It starts the
+// game (KavelinGame, the compiled module) only where the game can run.
+var Kavelin = (function () {
+  'use strict';
+  var doc = document;
+  var root = doc.documentElement;
+  var timers = {};
+  var answering = false;
+  var ended = false;
+
+  function element(id) {
+    return doc.getElementById(id);
+  }
+  function dialog() {
+    return element('message');
+  }
+  function button() {
+    return element('btStart');
+  }
+  // Nothing behind the dialog reacts, nor anything once the game has ended,
+  // however the press comes: the browser keeps clicks and keys from what lies
+  // behind a modal dialog, and this keeps out the rest.
+  function listening() {
+    return answering && !ended && !dialog().open;
+  }
+
+  // The menu bar: a click opens a menu and a click on it again, a click
+  // elsewhere or Escape closes it; while one is open, pointing at another
+  // opens that one. An item closes the menus before its handler runs.
+  var bar = element('mMenu');
+  function popupOf(opener) {
+    return opener.nextElementSibling;
+  }
+  function setOpen(opener, open) {
+    opener.setAttribute('aria-expanded', open ? 'true' : 'false');
+    popupOf(opener).hidden = !open;
+  }
+  function openers(within) {
+    return Array.prototype.slice.call(within.querySelectorAll('[aria-haspopup]'));
+  }
+  function closeMenus(within) {
+    openers(within || bar).forEach(function (opener) {
+      if (opener.getAttribute('aria-expanded') === 'true') setOpen(opener, false);
+    });
+  }
+  function anyOpen() {
+    return !!bar.querySelector('[aria-expanded=true]');
+  }
+  function openOnly(opener) {
+    var level = opener.closest('[role=menu]') || bar;
+    Array.prototype.forEach.call(level.children, function (entry) {
+      var other = entry.firstElementChild;
+      if (other && other !== opener && other.hasAttribute('aria-haspopup')) closeMenus(entry);
+    });
+    setOpen(opener, true);
+  }
+  function itemsOf(menu) {
+    return Array.prototype.filter.call(menu.querySelectorAll('button'), function (item) {
+      return item.closest('[role=menu]') === menu;
+    });
+  }
+  function leaveMenus() {
+    var inside = bar.contains(doc.activeElement);
+    closeMenus();
+    if (inside && !ended) button().focus();
+  }
+  bar.addEventListener('click', function (event) {
+    var item = event.target.closest('button');
+    if (!item) return;
+    if (item.hasAttribute('aria-haspopup')) {
+      var top = item.parentNode.parentNode === bar;
+      if (item.getAttribute('aria-expanded') === 'true' && top) leaveMenus();
+      else openOnly(item);
+    } else {
+      leaveMenus();
+    }
+  }, true);
+  bar.addEventListener('pointerover', function (event) {
+    var item = event.target.closest('button');
+    if (!item || !anyOpen()) return;
+    if (item.hasAttribute('aria-haspopup')) {
+      openOnly(item);
+    } else {
+      var menu = item.closest('[role=menu]');
+      openers(menu).forEach(function (opener) {
+        if (opener.closest('[role=menu]') === menu) setOpen(opener, false);
+      });
+    }
+  });
+  doc.addEventListener('pointerdown', function (event) {
+    if (!bar.contains(event.target)) closeMenus();
+  });
+  bar.addEventListener('keydown', function (event) {
+    var item = event.target.closest('button');
+    if (!item) return;
+    var menu = item.closest('[role=menu]');
+    var key = event.key;
+    if (key === 'Escape') {
+      var parent = menu && menu.previousElementSibling;
+      if (parent && parent.parentNode.parentNode !== bar) {
+        setOpen(parent, false);
+        parent.focus();
+      } else {
+        leaveMenus();
+      }
+    } else if (menu && (key === 'ArrowDown' || key === 'ArrowUp')) {
+      var items = itemsOf(menu);
+      var at = items.indexOf(item) + (key === 'ArrowDown' ? 1 : -1);
+      items[(at + items.length) % items.length].focus();
+    } else if (key === 'ArrowRight' && item.hasAttribute('aria-haspopup') && menu) {
+      openOnly(item);
+      itemsOf(popupOf(item))[0].focus();
+    } else if (!menu && key === 'ArrowDown' && item.hasAttribute('aria-haspopup')) {
+      openOnly(item);
+      itemsOf(popupOf(item))[0].focus();
+    } else if (key === 'ArrowLeft' || key === 'ArrowRight') {
+      // Along the bar: to the next menu, open if one was.
+      var tops = openers(bar).filter(function (opener) {
+        return opener.parentNode.parentNode === bar;
+      });
+      var own = menu ? menu.closest('.menubar > .entry').firstElementChild : item;
+      var next = tops[(tops.indexOf(own) + (key === 'ArrowRight' ? 1 : -1) + tops.length) %
+                      tops.length];
+      var wasOpen = anyOpen();
+      closeMenus();
+      if (wasOpen) {
+        openOnly(next);
+        itemsOf(popupOf(next))[0].focus();
+      } else {
+        next.focus();
+      }
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+  doc.addEventListener('keydown', function (event) {
+    if (event.key === 'Escape' && anyOpen() && !bar.contains(event.target)) closeMenus();
+    // F10 takes the keyboard to the menu bar, as on the desktop.
+    if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey &&
+        !ended && !dialog().open) {
+      event.preventDefault();
+      if (bar.contains(doc.activeElement)) leaveMenus();
+      else element(bar.querySelector('[aria-haspopup]').id).focus();
+    }
+  });
+
+  // The message dialog: modal, closed by OK, Enter or Escape; the focus then
+  // goes back to the push button.
+  function showMessage(title, text) {
+    var box = dialog();
+    element('message-title').textContent = title;
+    element('message-text').textContent = text;
+    return new Promise(function (closed) {
+      box.addEventListener('close', function () {
+        button().focus();
+        closed();
+      }, {once: true});
+      box.showModal();
+      element('message-ok').focus();
+    });
+  }
+  dialog().addEventListener('keydown', function (event) {
+    if (event.key === 'Enter') {
+      event.preventDefault();
+      dialog().close();
+    }
+  });
+
+  // Exit: the window closes where the browser lets a page close it (an
+  // installed app, or a tab that has nothing to go back to); elsewhere the
+  // game ends in sight, with a button that starts it again.
+  function close() {
+    ended = true;
+    Object.keys(timers).forEach(function (index) {
+      setTimer(index, false);
+    });
+    closeMenus();
+    var standalone = window.matchMedia && window.matchMedia('(display-mode: standalone)').matches;
+    if (standalone || window.opener || history.length <= 1) window.close();
+    if (window.closed) return;
+    element('TfKavelin').hidden = true;
+    element('ended').hidden = false;
+    element('restart').focus();
+  }
+  element('restart').addEventListener('click', function () {
+    location.reload();
+  });
+
+  function setTimer(index, enabled, milliseconds) {
+    if (timers[index] !== undefined) clearInterval(timers[index]);
+    delete timers[index];
+    if (enabled) {
+      timers[index] = setInterval(function () {
+        if (!ended) game._kavelin_event(index);
+      }, milliseconds);
+    }
+  }
+
+  // Where the game cannot start, the page says so rather than show a board
+  // that does not answer.
+  function unavailable(why) {
+    var notice = element('unavailable');
+    element('TfKavelin').hidden = true;
+    notice.setAttribute('data-why', why);
+    notice.hidden = false;
+  }
+  var game = {
+    onAbort: function () {
+      unavailable('wasm');
+    },
+  };
+  var why = location.protocol === 'file:' ? 'file' : typeof WebAssembly !== 'object' ? 'wasm' : '';
+  if (why) unavailable(why);
+  else KavelinGame(game);
+
+  // After one visit the site plays offline: its service worker keeps every
+  // file of it. It is registered
+  // once the page has loaded, so that it never competes with the page's own
+  // files.
+  function keepOffline() {
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    if (doc.readyState === 'complete') keepOffline();
+    else window.addEventListener('load', keepOffline);
+  }
+
+  return {
+    element: element,
+    setAttribute: function (id, name, value) {
+      if (!id && name === 'title') {
+        doc.title = value;
+        return;
+      }
+      var target = element(id);
+      if (!name) target.textContent = value;
+      else if (value) target.setAttribute(name, value);
+      else target.removeAttribute(name);
+    },
+    connect: function (id, index) {
+      element(id).addEventListener('click', function () {
+        if (listening()) game._kavelin_event(index);
+      });
+    },
+    setTimer: setTimer,
+    showMessage: showMessage,
+    close: close,
+    announce: function (text) {
+      element('announce').textContent = text;
+    },
+    languages: function () {
+      return navigator.languages || [navigator.language || ''];
+    },
+    ready: function () {
+      answering = true;
+      root.setAttribute('data-ready', '');
+    },
+  };
+})();

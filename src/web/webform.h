@@ -1,0 +1,80 @@
+// The page as the game's window: the controls of the form found by name
+// among the page's elements, the message dialog, the end of the game, the
+// texts in the player's language and the page's clock.
+#pragma once
+
+#include "domcontrols.h"
+#include "game/kavelingame.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The elements of one kind that the game has asked for, each made the first
+// time its name is asked for.
+template <class Control> class TDomControls {
+public:
+    Control *Find(std::string_view Name) {
+        for (Control &Each : Made)
+            if (Each.Name() == Name)
+                return &Each;
+        return nullptr;
+    }
+    template <class... Rest> Control &Named(std::string_view Name, Rest &&...More) {
+        Control *Found = Find(Name);
+        return Found ? *Found : Made.emplace_back(std::string(Name), std::forward<Rest>(More)...);
+    }
+
+private:
+    std::deque<Control> Made;
+};
+
+class TWebForm final : public IForm {
+public:
+    TWebForm();
+
+    // A control whose caption the game reads back starts with the form's.
+    IStaticText &StaticText(std::string_view Name) override {
+        return StaticTexts.Named(Name, FormCaption(Name));
+    }
+    IShape &Shape(std::string_view Name) override { return Shapes.Named(Name); }
+    ILabel &Label(std::string_view Name) override { return Labels.Named(Name, FormCaption(Name)); }
+    IButton &Button(std::string_view Name) override {
+        return Buttons.Named(Name, FormCaption(Name));
+    }
+    // A click raised from code runs the handlers the item's clicks run.
+    IMenuItem &MenuItem(std::string_view Name) override {
+        return MenuItems.Named(Name, [this, Sender = std::string(Name)] { Run(Sender); });
+    }
+    ITimer &Timer(std::string_view Name) override;
+
+    void ShowMessage(std::u16string_view Title, std::u16string_view Text) override;
+    void Close() override;
+    std::u16string Translate(const TText &Text) const override;
+    std::uint32_t TickCount() const override;
+
+    // Event Index of the page: a connection of the form, or the timer's tick.
+    void Raise(int Index);
+
+private:
+    struct TWire {
+        std::string Sender;
+        TKavelinGame::THandler Handler;
+    };
+
+    void ShowTexts();
+    // The caption the form gives the control Name, in the player's language.
+    std::u16string FormCaption(std::string_view Name) const;
+    void Run(std::string_view Sender);
+    void Announce();
+
+    TDomControls<TDomStaticText> StaticTexts;
+    TDomControls<TDomShape> Shapes;
+    TDomControls<TDomLabel> Labels;
+    TDomControls<TDomButton> Buttons;
+    TDomControls<TDomMenuItem> MenuItems;
+    std::optional<TDomTimer> tiShow;
+    std::vector<TWire> Wires;
+    std::optional<TKavelinGame> Game;
+};

@@ -1,0 +1,229 @@
+"""The game's page as a player sees and works it: one reading of every control
+the form names (text, box, whether it shows, its check mark), the message
+dialog, the focus and the page's timers; clicks and taps at a control's
+middle, menu items chosen by opening their menus with clicks."""
+
+import os
+import re
+import sys
+
+from formlayout import TILES, Form
+from pagesession import WAIT_SECONDS, check, step
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
+import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+from gametexts import Texts  # noqa: E402
+
+READ_PAGE = r"""
+const names = arguments[0];
+const shown = el => !!el && el.getClientRects().length > 0
+    && getComputedStyle(el).visibility !== 'hidden';
+const flat = s => s.replace(/\s+/g, ' ').trim();
+const box = el => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; };
+const checked = el => (el.type === 'checkbox' || el.type === 'radio') ? el.checked
+    : el.getAttribute('aria-checked') === 'true';
+const controls = {};
+for (const id of names) {
+  const el = document.getElementById(id);
+  controls[id] = el && { text: flat(el.innerText), shown: shown(el), box: box(el),
+                         checked: checked(el), tag: el.tagName.toLowerCase() };
+}
+const dialog = document.getElementById('message');
+let message = null;
+if (dialog && dialog.open) {
+  const by = attr => { const ids = dialog.getAttribute(attr);
+                       return ids ? ids.split(/\s+/).map(i => document.getElementById(i)) : []; };
+  const title = by('aria-labelledby')[0] || dialog.querySelector('h1, h2, h3, h4, [role=heading]');
+  const body = by('aria-describedby')[0] || dialog.querySelector('p');
+  const buttons = [...dialog.querySelectorAll('button')].filter(shown);
+  message = { title: title ? flat(title.innerText) : null,
+              text: body ? body.innerText.replace(/\r\n|\r/g, '\n').trim() : null,
+              buttons: buttons.map(b => flat(b.innerText)), modal: dialog.matches(':modal'),
+              box: box(dialog) };
+}
+const timers = window.__kavelinTimers;
+return { controls, message, focus: document.activeElement ? document.activeElement.id : null,
+         title: document.title, lang: document.documentElement.lang,
+         calls: timers ? timers.calls.slice() : [],
+         active: timers ? [...timers.active.values()] : [],
+         errors: (window.__kavelinErrors || []).slice() };
+"""
+
+
+class View:
+    def __init__(self, reading):
+        self.__dict__.update(reading)
+
+    def control(self, name):
+        return self.controls.get(name)
+
+    def text(self, name):
+        control = self.controls.get(name)
+        return control and control["text"]
+
+    def board(self):
+        return [self.text(name) for name in TILES]
+
+    def button(self):
+        return self.text("btStart")
+
+    def labels(self):
+        return self.text("laMoves"), self.text("laMove")
+
+    def middle(self, name):
+        left, top, width, height = self.controls[name]["box"]
+        return left + width / 2, top + height / 2
+
+
+class GamePage:
+    """The page in a browser, with the texts of the language it should show."""
+
+    def __init__(self, browser, site, form_path, texts=None):
+        self.b = browser
+        self.site = site
+        self.form = Form(form_path)
+        self.T = texts or Texts()
+        self.names = ["StaticText1", "laMoves", "laMove", "btStart", *TILES,
+                      *[name.replace("st", "sh", 1) for name in TILES],
+                      self.form.menu_bar, *self.form.items(), "centralwidget", "TfKavelin"]
+
+    # Reading.
+
+    def read(self):
+        return View(self.b.js(READ_PAGE, self.names))
+
+    def wait_for(self, what, condition, seconds=WAIT_SECONDS):
+        """The first view for which condition(view) is true; its value, when
+        it is not just True."""
+        def met():
+            view = self.read()
+            value = condition(view)
+            return (view if value is True else value) if value else None
+        return self.b.wait_for(what, met, seconds)
+
+    def count(self, view):
+        """The number on the move label: 0 for its caption without one, None
+        for anything else."""
+        text = view.text("laMove")
+        if text == self.T("Actual move:"):
+            return 0
+        found = re.fullmatch(self.T.pattern("Actual move: %1"), text or "")
+        return int(found.group(1)) if found else None
+
+    def maximum(self, view):
+        found = re.fullmatch(self.T.pattern("Maximum moves: %1"), view.text("laMoves") or "")
+        return int(found.group(1)) if found else None
+
+    def button_reads(self, caption):
+        return lambda view: view.button() == self.T(caption)
+
+    def just_dealt(self, view):
+        return (view.button() == self.T(gametexts.DONE) and self.count(view) == 0
+                and self.maximum(view) is not None and view.message is None)
+
+    # Opening.
+
+    def open(self, path="", started=True):
+        """Loads the page; with started, awaits the game: the page marks
+        itself ready once the game has wired every handler."""
+        self.b.driver.get(self.site.url + path)
+        if started:
+            self.await_started()
+        return self.read()
+
+    def await_started(self):
+        self.b.wait_for("the game to start", lambda: self.b.js(
+            "return document.documentElement.hasAttribute('data-ready')"))
+
+    # Doing.
+
+    def click(self, name):
+        self.b.click_at(*self.read().middle(name))
+
+    def tap(self, name):
+        self.b.tap_at(*self.read().middle(name))
+
+    def click_tile(self, row, col):
+        self.click(f"stGrid{row}{col}")
+
+    def choose(self, item, press=None):
+        """Opens the menus on the way to the item and chooses it, each by a
+        click (or by press(name))."""
+        press = press or self.click
+        path = self.form.path(item)
+        for name, inner in zip(path, path[1:] + [None]):
+            view = self.wait_for(f"{name} to show", lambda v, n=name: v.control(n)
+                                 and v.control(n)["shown"])
+            if inner and view.control(inner)["shown"]:
+                continue  # open already
+            press(name)
+
+    def menus_closed(self, view):
+        return not any(view.control(name)["shown"] for name in self.form.items()
+                       if name not in self.form.menus[self.form.menu_bar])
+
+    def deal(self, level=1, by_menu=False, levels=None):
+        """Deals by Start or Game > New; returns the number of steps and the
+        dealt board. The deal is seen by the game leaving a state that is not
+        a fresh deal's: a caller deals again only after a move."""
+        check(not self.just_dealt(self.read()), "a deal cannot be told from the one before")
+        if by_menu:
+            self.choose("mGameNew")
+        else:
+            self.click("btStart")
+        view = self.wait_for("a deal", self.just_dealt)
+        steps = self.maximum(view)
+        first, last = LEVEL_STEPS[level]
+        check(first <= steps <= last and steps % 2 == 0, f"a level {level} deal of {steps} steps")
+        board = view.board()
+        check(sorted(board) == sorted(ORDERED_TEXTS) and board[15] == "",
+              f"the dealt board reads {board}")
+        return steps, board
+
+    def read_message(self, title, close="ok"):
+        """The message dialog that comes up, read and then closed by its OK
+        button, Enter or Escape; its title, text and buttons."""
+        view = self.wait_for(f"the message {title!r}", lambda v: v.message is not None)
+        message = view.message
+        check(message["title"] == title, f"the dialog is called {message['title']!r}, "
+              f"not {title!r}")
+        # The game has no text of its own for OK: English, or the page's own.
+        check(len(message["buttons"]) == 1 and message["buttons"][0]
+              and (message["buttons"][0] == "OK" or self.T.table),
+              f"the dialog has the buttons {message['buttons']}")
+        check(message["modal"], "the dialog is not modal")
+        if close == "ok":
+            self.click_in_dialog()
+        elif close == "enter":
+            self.b.key("Enter", key_code=13, text="\r")
+        else:
+            self.b.key("Escape", key_code=27)
+        closed = self.wait_for(f"the message {title!r} to close", lambda v: v.message is None)
+        check(closed.focus == "btStart", f"after the dialog the focus is on {closed.focus!r}")
+        return message
+
+    def click_in_dialog(self):
+        point = self.b.js("const b = document.querySelector('#message button');"
+                          "const r = b.getBoundingClientRect();"
+                          "return [r.left + r.width / 2, r.top + r.height / 2];")
+        self.b.click_at(*point)
+
+    def verdict(self, won, close="ok"):
+        message = self.read_message(self.T("Kavelin"), close)
+        wanted = self.T(gametexts.WON if won else gametexts.LOST)
+        check(message["text"] == wanted, f"the verdict reads {message['text']!r}, not {wanted!r}")
+        return message
+
+
+LEVEL_STEPS = {1: (10, 20), 2: (20, 40), 3: (40, 80)}
+ORDERED_TEXTS = [str(n) for n in range(1, 16)] + [""]
+
+
+def texts_for(translations, code):
+    """The texts of a language by its code, from its Linguist file."""
+    if code in (None, "en"):
+        return Texts()
+    return Texts(os.path.join(translations, f"kavelin_{code}.ts"))
+
+
+__all__ = ["GamePage", "View", "gametexts", "Texts", "texts_for", "LEVEL_STEPS", "step"]

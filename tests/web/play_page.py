@@ -1,0 +1,912 @@
+"""The game's page in headless Chromium, played as a player plays it: real
+clicks and taps through the DevTools protocol's Input domain, menus opened by
+clicks, the page read as it shows and as a screen reader hears it.
+
+Scenarios:
+  first-page     the form before the first deal, as designed at 96 DPI, at the
+                 device pixel ratio of --dpr
+  whole-game     deal, slide, a far click, the verdict with clicks behind it,
+                 Show to the ordered board, Stop, Game > New during a replay
+  options        the option items' marks, deals of the chosen length and the
+                 timer's interval for each pace
+  help-about     the Help and About dialogs and how they close
+  exit           Game > Exit in a tab that may close and in one that may not
+  language       the page in the language of --language, from its .ts file
+  phone          a phone's screen, played by taps
+  offline        a second visit with the network gone
+  accessibility  roles, names, marks, the dialog and the live region
+  dialog-guard   presses through the accessibility tree and the DOM under an
+                 open dialog change nothing
+  no-script      scripts off, no WebAssembly, or the site opened as a file
+"""
+
+import os
+import shutil
+import tempfile
+
+import axtree
+import pagesession
+import solver
+from formlayout import ORDERED, PLACES, SHAPES, TILES, css
+from gamepage import LEVEL_STEPS, GamePage, Texts, gametexts, texts_for
+from pagesession import Browser, CheckFailed, Site, check, step
+from screenpixels import screenshot
+
+PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
+SMALL_PHONE = {"width": 320, "height": 568, "deviceScaleFactor": 2, "mobile": True}
+LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja"}
+
+
+def slid_from(before, after):
+    """The cell a tile slid from, when after is before with one tile slid into
+    the free cell beside it; None otherwise."""
+    if sorted(before) != sorted(ORDERED) or sorted(after) != sorted(ORDERED):
+        return None
+    free_before, free_after = before.index(""), after.index("")
+    (r1, c1), (r2, c2) = divmod(free_before, 4), divmod(free_after, 4)
+    changed = [i for i in range(16) if before[i] != after[i]]
+    if sorted(changed) != sorted({free_before, free_after}) or abs(r1 - r2) + abs(c1 - c2) != 1:
+        return None
+    return (r2 + 1, c2 + 1) if after[free_before] == before[free_after] else None
+
+
+def neighbours(board):
+    """The cells, as (row, col), whose tiles can slide into the free cell."""
+    row, col = divmod(board.index(""), 4)
+    return [(r + 1, c + 1) for r, c in ((row - 1, col), (row + 1, col), (row, col - 1),
+                                         (row, col + 1)) if 0 <= r < 4 and 0 <= c < 4]
+
+
+def far_cell(board):
+    """A cell that shares no side with the free cell and is not it."""
+    row, col = divmod(board.index(""), 4)
+    return next((r + 1, c + 1) for r in range(4) for c in range(4)
+                if abs(r - row) + abs(c - col) > 1)
+
+
+def game_state(view):
+    return view.board(), view.labels(), view.button()
+
+
+# The form as designed.
+
+def check_texts(page, view):
+    T, form = page.T, page.form
+    check(view.title == T(form.title), f"the page is called {view.title!r}")
+    check(view.text("StaticText1") == T(form.controls["StaticText1"]["text"]),
+          f"the heading reads {view.text('StaticText1')!r}")
+    check(view.board() == ORDERED, f"before the first deal the board reads {view.board()}")
+    check(view.button() == T(gametexts.START), f"the button reads {view.button()!r}")
+    check(view.labels() == (T("Maximum moves:"), T("Actual move:")),
+          f"the labels read {view.labels()}")
+    for menu in form.menus[form.menu_bar]:
+        check(view.text(menu) == T(form.captions[menu]),
+              f"the menu bar's {menu} reads {view.text(menu)!r}")
+
+
+def client_corner(page, view):
+    """Where the client area begins: its own element's corner, else the place
+    every control agrees on."""
+    central = view.control("centralwidget")
+    if central:
+        return central["box"][0], central["box"][1]
+    lefts = sorted(view.control(n)["box"][0] - page.form.box(n)[0] for n in SHAPES)
+    tops = sorted(view.control(n)["box"][1] - page.form.box(n)[1] for n in SHAPES)
+    return lefts[len(lefts) // 2], tops[len(tops) // 2]
+
+
+def label_width(browser, name):
+    """The width of a label's text as the browser sets it."""
+    return browser.js("const r = document.createRange();"
+                      "r.selectNodeContents(document.getElementById(arguments[0]));"
+                      "return r.getBoundingClientRect().width;", name)
+
+
+def check_layout(page, view, scale=1.0):
+    """Every box within one CSS pixel of the form's 96-DPI layout (times
+    scale), measured from the client area's corner; labels where the form
+    lets them grow, as wide as their text."""
+    form = page.form
+    x0, y0 = client_corner(page, view)
+    off = []
+
+    def near(a, b):
+        return abs(a - b * scale) <= 1
+
+    for name, control in form.controls.items():
+        element = view.control(name)
+        check(element and element["shown"], f"{name} is not on the page")
+        left, top, width, height = element["box"]
+        left, top = left - x0, top - y0
+        x, y, w, h = form.box(name)
+        if control["right_edge"] is not None:
+            edge = css(control["right_edge"])
+            text = label_width(page.b, name)
+            home = min(x, edge - width / scale)
+            if not (near(top, y) and near(left, home) and left + width <= edge * scale + 1
+                    and abs(width - text) <= 1):
+                off.append(f"{name} at {left:.1f}, {top:.1f}, {width:.1f} wide for a text of "
+                           f"{text:.1f}, not at {home:.1f}, {y:.1f} left of {edge:.1f}")
+        elif not (near(left, x) and near(top, y) and near(width, w) and near(height, h)):
+            off.append(f"{name} at {left:.1f}, {top:.1f}, {width:.1f} x {height:.1f}, "
+                       f"not {x:.1f}, {y:.1f}, {w:.1f} x {h:.1f}")
+    central = view.control("centralwidget")
+    if central:
+        size = central["box"][2:]
+        if not (near(size[0], css(form.client[0])) and near(size[1], css(form.client[1]))):
+            off.append(f"the client area is {size[0]:.1f} x {size[1]:.1f}")
+    bar = view.control(form.menu_bar)
+    check(bar and bar["shown"], "no menu bar on the page")
+    left, top, width, height = bar["box"]
+    if not (near(left - x0, 0) and abs(top + height - y0) <= 1
+            and near(width, css(form.client[0]))):
+        off.append(f"the menu bar at {left - x0:.1f}, {top - y0:.1f}, {width:.1f} x {height:.1f}"
+                   " does not lie over the client area")
+    check(not off, "off the form's layout: " + "; ".join(off))
+    for name in SHAPES:
+        width, height = view.control(name)["box"][2:]
+        check(abs(width - 80 * scale) <= 1 and abs(height - 80 * scale) <= 1,
+              f"{name} is {width} x {height} CSS px, not 80")
+
+
+def check_crisp(page, view):
+    """Each tile's frame and fill are drawn in whole device pixels: a line
+    through a tile, clear of its number, meets its fill and its outline's
+    colour and nothing blended between them."""
+    boxes = [view.control(name)["box"] for name in SHAPES]
+    left = min(b[0] for b in boxes)
+    top = min(b[1] for b in boxes)
+    right = max(b[0] + b[2] for b in boxes)
+    bottom = max(b[1] + b[3] for b in boxes)
+    picture = screenshot(page.b, left, top, right - left, bottom - top)
+    f = picture.scale
+    blurred = []
+    for name, (x, y, w, h) in zip(SHAPES, boxes):
+        x, y = x - left, y - top
+        inside_x = range(int(-(-x * f // 1)), int((x + w) * f) - 1)
+        inside_y = range(int(-(-y * f // 1)), int((y + h) * f) - 1)
+        down = {picture.pixel(int((x + 3) * f), py) for py in inside_y}
+        across = {picture.pixel(px, int((y + h - 3) * f)) for px in inside_x}
+        for line, colours in (("down", down), ("across", across)):
+            if len(colours) > 2:
+                blurred.append(f"{name} {line}: {sorted(colours)}")
+    check(not blurred, f"blended colours at {f} device pixels per CSS pixel: {blurred}")
+
+
+def first_page(page, args):
+    view = page.open()
+    check(abs(page.b.js("return devicePixelRatio") - args.dpr) < 1e-6,
+          f"the page runs at a device pixel ratio of {page.b.js('return devicePixelRatio')}")
+    check(view.lang.split("-")[0] == "en", f"<html lang> is {view.lang!r}")
+    check_texts(page, view)
+    step("the texts are those of the form")
+    check_layout(page, view)
+    step(f"every box lies within 1 CSS px of the 96-DPI form at a ratio of {args.dpr}")
+    check_crisp(page, view)
+    step("the tiles' frames are crisp")
+    stops = page.b.js("return [...document.querySelectorAll('*')].filter(e => e.tabIndex >= 0"
+                      " && e.getClientRects().length && !e.closest('[inert]'))"
+                      ".map(e => e.id || e.tagName)")
+    check(stops == ["btStart"], f"the page's tab stops are {stops}, not the button alone")
+    step("the button is the form's only tab stop")
+
+
+# A whole game.
+
+def play_until(page, what, condition, seconds):
+    """Awaits the end of a demonstration, gathering the counts on the way."""
+    counts = []
+
+    def over(view):
+        count = page.count(view)
+        if view.button() == page.T(gametexts.STOP) and count is not None:
+            counts.append(count)
+        return condition(view) and counts and view
+    return page.wait_for(what, over, seconds), counts
+
+
+def whole_game(page, args):
+    T = page.T
+    page.open()
+    steps, dealt = page.deal()
+    step(f"Start dealt {steps} steps")
+
+    # The dealt free cell is at row 4, column 4: only the tiles above and left
+    # of it can move.
+    page.click_tile(4, 3)
+    view = page.wait_for("a slide", lambda v: v.board() != dealt)
+    played = view.board()
+    check(slid_from(dealt, played) == (4, 3), f"after a click on row 4, column 3: {played}")
+    check(page.count(view) == 1, f"after one slide the label reads {view.text('laMove')!r}")
+    # A far click, then a slide back: the second is taken only after the
+    # first, so the board and the count show whether the far one did anything.
+    page.click_tile(*far_cell(played))
+    page.click_tile(4, 4)
+    view = page.wait_for("the second slide", lambda v: page.count(v) != 1)
+    check(page.count(view) == 2, f"after a far click and a slide: {view.text('laMove')!r}")
+    check(view.board() == dealt, f"the far click moved a tile: {view.board()}")
+    step("a slide counts, a far click does nothing")
+
+    # The verdict, and clicks behind it that reach nothing.
+    page.click("btStart")
+    page.wait_for("the verdict", lambda v: v.message is not None)
+    before = page.read()
+    for name in ("stGrid43", "stGrid34", "btStart", "mGame", "mHelp"):
+        page.b.click_at(*before.middle(name))
+    page.b.settle()
+    after = page.read()
+    check(after.message == before.message, f"the dialog changed: {after.message}")
+    check(after.board() == dealt and page.count(after) == 2,
+          f"a click behind the dialog reached the game: {after.board()}, {after.labels()}")
+    check(page.menus_closed(after), "a click behind the dialog opened a menu")
+    page.verdict(won=dealt == ORDERED, close="enter")
+    view = page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
+    check(view.board() == dealt and page.count(view) == 2,
+          f"after the verdict the game reads {view.board()}, {view.labels()}")
+    step("the verdict is given, clicks behind it reach nothing, Enter closes it")
+
+    # Show: from the dealt board to the ordered one, counting up.
+    page.click("btStart")
+    view, counts = play_until(page, "the demonstration to end",
+                              lambda v: v.button() == T(gametexts.SHOW),
+                              pagesession.WAIT_SECONDS + steps * 2)
+    check(view.board() == ORDERED, f"the demonstration ended on {view.board()}")
+    check(page.count(view) == steps, f"it ended with {view.text('laMove')!r}, not {steps}")
+    check(counts == sorted(counts), f"the count went back during the demonstration: {counts}")
+    check(view.active == [], f"a timer still runs after the demonstration: {view.active}")
+    step("Show replays the scramble to the ordered board")
+
+    # Stop part way, at the slowest pace, which leaves time enough between
+    # two steps on any machine: the timer is off, and the board stays.
+    page.choose("mOptionsInterval5")
+    calls = len(page.read().calls)
+    page.click("btStart")
+    view = page.wait_for("the timer to start", lambda v: len(v.calls) > calls)
+    check(view.button() == T(gametexts.STOP) and view.board() == dealt
+          and page.count(view) == 0 and view.active == [2500],
+          f"Show started on {view.board()}, {view.labels()}, {view.button()!r}, "
+          f"its timer at {view.active}")
+    page.wait_for("a step of the demonstration", lambda v: (page.count(v) or 0) >= 1)
+    page.click("btStart")
+    view = page.wait_for("Stop to halt the demonstration", page.button_reads(gametexts.SHOW))
+    halted, count = view.board(), page.count(view)
+    check(view.active == [], f"a timer runs after Stop: {view.active}")
+    check(count is not None and 1 <= count <= steps, f"halted at {view.text('laMove')!r}")
+    page.b.settle()
+    view = page.read()
+    check(view.board() == halted and page.count(view) == count, "the board moved after Stop")
+    step(f"Stop halted the demonstration at step {count} and switched its timer off")
+
+    # Game > New during a demonstration: a fresh deal, and no timer left.
+    page.click("btStart")
+    page.wait_for("a step of another demonstration", lambda v: page.count(v) == 1
+                  and v.button() == T(gametexts.STOP))
+    new_steps, new_board = page.deal(by_menu=True)
+    view = page.read()
+    check(view.active == [], f"a timer runs after Game > New: {view.active}")
+    check(page.menus_closed(view), "the menu stayed open after Game > New")
+    step(f"Game > New during a demonstration dealt {new_steps} steps and stopped the timer")
+
+    # That deal played to its win, by a shortest way.
+    way = solver.solve(new_board)
+    check(way is not None, f"no way to order {new_board}")
+    for count, cell in enumerate(way, 1):
+        page.click_tile(*cell)
+        page.wait_for(f"slide {count}", lambda v: page.count(v) == count)
+    view = page.read()
+    check(view.board() == ORDERED, f"after the winning slides the board reads {view.board()}")
+    check_layout(page, view)
+    page.click("btStart")
+    page.verdict(won=True)
+    page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
+    step(f"{len(way)} slides order the board, and the verdict congratulates")
+
+
+# Options.
+
+def check_marks(page, chosen):
+    """Exactly the chosen item of each group shows its mark."""
+    view = page.read()
+    for item in page.form.checkable:
+        mark = view.control(item)["checked"]
+        check(mark == (item in chosen), f"{item} is {'' if mark else 'not '}checked "
+              f"with {sorted(chosen)} chosen")
+
+
+def choose_option(page, chosen, item):
+    page.choose(item)
+    page.wait_for("the menus to close", page.menus_closed)
+    chosen -= set(page.form.group(item))
+    chosen.add(item)
+    check_marks(page, chosen)
+
+
+def options(page, args):
+    form = page.form
+    page.open()
+    chosen = set(form.checked)
+    check_marks(page, chosen)
+    step(f"the marks at start: {sorted(chosen)}")
+
+    # A click opens a menu; a click elsewhere, Escape or a click on its title
+    # closes it, and none of them chooses anything.
+    before = game_state(page.read())
+    for close in ("a click elsewhere", "Escape", "its title"):
+        page.choose("mOptionsLevel")
+        page.wait_for("the submenu", lambda v: v.control("mOptionsLevel1")["shown"])
+        if close == "a click elsewhere":
+            # Beside the window, clear of the menus that cover the form's top.
+            left, top, _, height = page.read().control("TfKavelin")["box"]
+            page.b.click_at(max(left - 20, 2), top + height - 10)
+        elif close == "Escape":
+            page.b.key("Escape", key_code=27)
+            page.b.key("Escape", key_code=27)
+        else:
+            page.click("mOptions")
+        page.wait_for(f"{close} to close the menus", page.menus_closed)
+        view = page.read()
+        check(game_state(view) == before, f"closing the menu by {close} changed the game")
+        check_marks(page, chosen)
+    step("a click elsewhere, Escape or the menu's title closes the menus")
+
+    # Start deals only the first game; Game > New deals the others. Choosing
+    # an item twice keeps its mark: only the handler sets it.
+    for item, level in (("mOptionsLevel3", 3), ("mOptionsLevel3", 3), ("mOptionsLevel2", 2)):
+        choose_option(page, chosen, item)
+        dealt = []
+        for _ in range(2):
+            steps, board = page.deal(level=level, by_menu=page.read().button()
+                                     != page.T(gametexts.START))
+            dealt.append(steps)
+            page.click_tile(4, 3)
+            page.wait_for("a slide", lambda v: page.count(v) == 1)
+        step(f"after {item} the deals are of {dealt} steps, within {LEVEL_STEPS[level]}")
+
+    # Each pace, read from the timer the demonstration sets.
+    page.click("btStart")
+    page.verdict(won=False)
+    page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
+    for number in (3, 5, 1, 4, 2):
+        item = f"mOptionsInterval{number}"
+        choose_option(page, chosen, item)
+        calls = len(page.read().calls)
+        page.click("btStart")
+        view = page.wait_for("the demonstration", page.button_reads(gametexts.STOP))
+        check(view.calls[calls:] == [500 * number] and view.active == [500 * number],
+              f"after {item} the timer was set to {view.calls[calls:]}, runs at {view.active}")
+        page.click("btStart")
+        view = page.wait_for("Stop", page.button_reads(gametexts.SHOW))
+        check(view.active == [], f"the timer runs on after Stop at {view.active}")
+        step(f"{item}: the demonstration's timer runs every {500 * number} ms")
+
+
+# Help and About.
+
+def help_about(page, args):
+    T = page.T
+    page.open()
+    page.deal()
+    before = game_state(page.read())
+    for item, title, text, close in (
+            ("mHelpHelp", T("\"Kavelin\" Help"), T(gametexts.HELP_TEXT), "ok"),
+            ("mHelpAbout", T("About \"Kavelin\""), T.about().replace("\r\n", "\n"), "escape"),
+            ("mHelpHelp", T("\"Kavelin\" Help"), T(gametexts.HELP_TEXT), "enter")):
+        page.choose(item)
+        message = page.read_message(title, close)
+        check(message["text"] == text, f"{item} reads {message['text']!r}, not {text!r}")
+        step(f"{item} shows {title!r} with its text, closed by {close}")
+    check(game_state(page.read()) == before, "Help and About changed the game")
+
+
+# Exit.
+
+def exit_game(page, args):
+    # A tab with one history entry, as a link opens it: Exit closes it.
+    b = page.b
+    first = b.driver.current_window_handle
+    target = b.cdp("Target.createTarget", url=page.site.url)["targetId"]
+    b.wait_for("the new tab", lambda: target in b.driver.window_handles)
+    b.driver.switch_to.window(target)
+    page.await_started()
+    page.deal()
+    page.choose("mGameExit")
+    b.wait_for("Exit to close the tab", lambda: target not in b.driver.window_handles)
+    b.driver.switch_to.window(first)
+    step("Exit closes a tab that has one history entry")
+
+    # A tab the page may not close, one with a page before it: the game ends
+    # in sight, in the player's language, and starts again from there.
+    page.open()
+    page.deal()
+    page.choose("mGameExit")
+    view = page.wait_for("the game to end", lambda v: not v.control("btStart")["shown"])
+    ended = b.js("const e = document.getElementById('ended');"
+                 "return e && e.getClientRects().length ? [e.innerText, document.activeElement"
+                 ".id, document.getElementById('restart').innerText] : null")
+    check(ended and page.T("Kavelin!") in ended[0] and page.T(gametexts.ENDED) in ended[0]
+          and ended[2].strip() == page.T(gametexts.START), f"the ended page reads {ended}")
+    check(not any(view.control(n)["shown"] for n in TILES), "the board stays after Exit")
+    check(view.active == [], f"a timer runs after Exit: {view.active}")
+    check(ended[1] == "restart", f"after Exit the focus is on {ended[1]!r}")
+    step(f"Exit in a tab that may not close ends the game in sight: {ended[0]!r}")
+    point = b.js("const r = document.getElementById('restart').getBoundingClientRect();"
+                 "return [r.left + r.width / 2, r.top + r.height / 2];")
+    b.click_at(*point)
+    page.await_started()
+    view = page.wait_for("a new start", lambda v: v.button() == page.T(gametexts.START)
+                         and v.board() == ORDERED and v.control("btStart")["shown"])
+    page.deal()
+    step("the game starts again from there")
+
+
+# Languages.
+
+def language(page, args):
+    T = page.T
+    looked_for = [gametexts.START, gametexts.DONE, "Maximum moves:", "Actual move:",
+                  gametexts.LOST]
+    check(all(T(text) != T.source(text) for text in looked_for),
+          "the Linguist file leaves texts of this test in English: it would prove nothing")
+    view = page.open()
+    check(view.lang.split("-")[0] == args.language, f"<html lang> is {view.lang!r}")
+    check_texts(page, view)
+    for item, text in page.form.captions.items():
+        got = page.b.js("return document.getElementById(arguments[0]).textContent"
+                        ".replace(/\\s+/g, ' ').trim()", item)
+        check(T(text) in got, f"{item} reads {got!r}, not {T(text)!r}")
+    step("the page's texts and menus are those of the Linguist file")
+    steps, dealt = page.deal()
+    check(page.read().text("laMoves") == T.number("Maximum moves: %1", steps),
+          f"after the deal the label reads {page.read().text('laMoves')!r}")
+    page.click_tile(3, 4)
+    view = page.wait_for("a slide", lambda v: v.board() != dealt)
+    check(view.text("laMove") == T.number("Actual move: %1", 1),
+          f"after a slide the label reads {view.text('laMove')!r}")
+    # The language's longer captions, where the form lets the labels grow.
+    check_layout(page, view)
+    page.click("btStart")
+    page.verdict(won=view.board() == ORDERED)
+    page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
+    page.choose("mHelpAbout")
+    message = page.read_message(T("About \"Kavelin\""))
+    check(message["text"] == T.about().replace("\r\n", "\n"), f"About reads {message['text']!r}")
+    step("the count, the verdict and About are translated")
+
+
+# A phone.
+
+def phone(page, args):
+    b = page.b
+    b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    # The phone of the issue, which the window fits, and a narrower one that
+    # the window fits only scaled down to its width.
+    for screen in (PHONE, SMALL_PHONE):
+        b.cdp("Emulation.setDeviceMetricsOverride", **screen)
+        view = page.open()
+        width = b.js("return innerWidth")
+        check(width == screen["width"], f"the phone lays the page out {width} CSS px wide")
+        scroll = b.js("return document.scrollingElement.scrollWidth")
+        check(scroll <= width, f"the page scrolls sideways: {scroll} CSS px on a {width} px "
+              "screen")
+        for name in [*page.form.controls, page.form.menu_bar]:
+            left, _, w, _ = view.control(name)["box"]
+            check(left >= -0.5 and left + w <= width + 0.5, f"{name} is cut off at {left}, {w}")
+        scale = min(1.0, width / css(page.form.client[0]))
+        check_layout(page, view, scale)
+        step(f"on a screen {width} CSS px wide the window fits, scaled by {scale:.3f}")
+    b.cdp("Emulation.setDeviceMetricsOverride", **PHONE)
+    page.open()
+    width = PHONE["width"]
+
+    page.tap("btStart")
+    view = page.wait_for("a deal by a tap", page.just_dealt)
+    dealt = view.board()
+    page.tap("stGrid43")
+    view = page.wait_for("a slide by a tap", lambda v: v.board() != dealt)
+    check(slid_from(dealt, view.board()) == (4, 3) and page.count(view) == 1,
+          f"a tap on row 4, column 3 gave {view.board()}, {view.labels()}")
+    # The second tap of a quick pair lands on the cell just freed: it must
+    # neither zoom nor move anything.
+    page.tap("stGrid43")
+    page.tap("stGrid43")
+    b.settle()
+    view = page.read()
+    zoom = b.js("return visualViewport.scale")
+    check(zoom == 1, f"a double tap zoomed the page to {zoom}")
+    check(page.count(view) == 1, f"a tap on the free cell counted: {view.text('laMove')!r}")
+    step("a tap slides a tile, a double tap does not zoom")
+
+    page.choose("mHelpAbout", press=page.tap)
+    page.wait_for("About", lambda v: v.message is not None)
+    box = page.read().message["box"]
+    check(box[0] >= 0 and box[0] + box[2] <= width, f"the dialog is cut off: {box}")
+    point = b.js("const r = document.querySelector('#message button').getBoundingClientRect();"
+                 "return [r.left + r.width / 2, r.top + r.height / 2];")
+    b.tap_at(*point)
+    page.wait_for("the dialog to close", lambda v: v.message is None)
+    step("menus and the dialog answer taps")
+
+
+# Offline.
+
+CACHED = """
+const done = arguments[arguments.length - 1];
+(async () => {
+  const out = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    out[name] = {};
+    for (const request of await cache.keys())
+      out[name][request.url] = await (await cache.match(request)).text();
+  }
+  return out;
+})().then(done, e => done({failed: String(e)}));
+"""
+
+ACTIVE = """
+const done = arguments[arguments.length - 1];
+navigator.serviceWorker.ready.then(r => {
+  const w = r.active;
+  if (w.state === 'activated' && navigator.serviceWorker.controller) return done(true);
+  w.addEventListener('statechange', () => done(false));
+  navigator.serviceWorker.addEventListener('controllerchange', () => done(false));
+}, () => done(false));
+"""
+
+
+def cached_files(page):
+    """What the site's caches hold: {cache: {path: text}}."""
+    out = page.b.driver.execute_async_script(CACHED)
+    check("failed" not in out, f"the caches cannot be read: {out}")
+    return {name: {url[len(page.site.url):].split("?")[0] or "index.html": body
+                   for url, body in entries.items() if url.startswith(page.site.url)}
+            for name, entries in out.items()}
+
+
+def check_installable(page):
+    """What a browser reads to offer the game as an app: the manifest's
+    name, its standalone display and its two icons, PNGs of their sizes."""
+    b = page.b
+    manifest = b.cdp("Page.getAppManifest")
+    check(not manifest["errors"], f"the manifest has errors: {manifest['errors']}")
+    parsed = manifest["manifest"]
+    check(parsed.get("name") == page.T("Kavelin") and parsed.get("display") == "kStandalone",
+          f"the manifest names {parsed.get('name')!r}, display {parsed.get('display')!r}")
+    sizes = {}
+    for icon in parsed.get("icons", []):
+        name = icon["url"][len(page.site.url):]
+        with open(os.path.join(page.site.root, name), "rb") as f:
+            head = f.read(24)
+        check(head[:8] == b"\x89PNG\r\n\x1a\n", f"the icon {name} is no PNG")
+        width, height = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+        check(icon["sizes"] == f"{width}x{height}", f"{name} is {width} x {height}, "
+              f"listed as {icon['sizes']}")
+        sizes[width] = name
+    check({192, 512} <= set(sizes), f"the manifest's icons are {sizes}")
+    errors = b.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(not errors, f"the browser would not offer to install the game: {errors}")
+    step("the manifest makes the game installable: name, standalone, icons of 192 and 512 px")
+
+
+def offline(page, args):
+    """A copy of the site is visited once, then replaced by a new version, and
+    played with its server gone and the network off."""
+    b = page.b
+    copy = tempfile.mkdtemp(prefix="kavelin-offline-")
+    root = os.path.join(copy, "site")
+    shutil.copytree(page.site.root, root)
+    page.site.close()
+    page.site = Site(root, no_store=True)
+    try:
+        page.open()
+        b.wait_for("the service worker to take over the page",
+                   lambda: b.driver.execute_async_script(ACTIVE))
+        files = sorted(os.path.relpath(os.path.join(d, f), root).replace(os.sep, "/")
+                       for d, _, fs in os.walk(root) for f in fs)
+        caches = cached_files(page)
+        check(len(caches) == 1, f"the site keeps the caches {sorted(caches)}")
+        (old_cache, held), = caches.items()
+        missing = [f for f in files if f not in held and f != "sw.js"]
+        check(not missing, f"the service worker left out {missing}; it keeps {sorted(held)}")
+        step(f"the service worker keeps every file of the site: {len(held)} in {old_cache}")
+
+        # A new version of the site: another page and another worker.
+        mark = "<!-- a new version of the site -->"
+        with open(os.path.join(root, "index.html"), encoding="utf-8") as f:
+            html = f.read()
+        with open(os.path.join(root, "index.html"), "w", encoding="utf-8") as f:
+            f.write(html.replace("</body>", mark + "</body>"))
+        with open(os.path.join(root, "sw.js"), "a", encoding="utf-8") as f:
+            f.write("// " + mark + "\n")
+        page.open()
+
+        def replaced():
+            now = cached_files(page)
+            return len(now) == 1 and mark in next(iter(now.values())).get("index.html", "") \
+                and now
+        b.wait_for("the new version in the cache", replaced)
+        step("a new version of the site replaces the old cache")
+
+        check_installable(page)
+
+        page.site.close()
+        b.cdp("Network.enable")
+        b.cdp("Network.emulateNetworkConditions", offline=True, latency=0,
+              downloadThroughput=-1, uploadThroughput=-1)
+        page.open()
+        check(mark in b.driver.page_source, "offline the page is the old version")
+        steps, dealt = page.deal()
+        page.click_tile(4, 3)
+        page.wait_for("a slide", lambda v: page.count(v) == 1)
+        step(f"with the server gone and the network off the page loads and plays: "
+             f"a deal of {steps} steps, a slide")
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+# What a screen reader gets.
+
+def accessibility(page, args):
+    T, form = page.T, page.form
+    b = page.b
+    page.open()
+    tree = axtree.AXTree(b)
+    board = [n for n in tree.with_role("group") if n.name == T("Board")]
+    check(len(board) == 1, f"no one group {T('Board')!r} in the tree: {tree.with_role('group')}")
+    members = tree.descendants(board[0])
+    for (row, col), name, number in zip(PLACES, TILES, ORDERED):
+        node = tree.of(name)
+        check(node is not None and node in members, f"{name} is not in the board's group")
+        heard = (node.name or tree.text_under(node)).strip()
+        want = number or T("empty")
+        where = T(f"row {row}, column {col}")
+        check(heard == want and node.description == where,
+              f"a screen reader hears {heard!r} ({node.description!r}) for {name}, "
+              f"not {want!r} ({where!r})")
+    button = tree.of("btStart")
+    check(button.role == "button" and button.name == T(gametexts.START),
+          f"the push button is {button}")
+    for label in ("laMoves", "laMove"):
+        node = tree.of(label)
+        heard = node and (node.name or tree.text_under(node))
+        check(heard == page.read().text(label), f"{label} is heard as {heard!r}")
+    bar = tree.of(form.menu_bar)
+    check(bar and bar.role == "menubar", f"the menu bar is {bar}")
+    for menu in form.menus[form.menu_bar]:
+        node = tree.of(menu)
+        check(node and node.role == "menuitem" and node.name == T(form.captions[menu]),
+              f"the menu {menu} is {node}")
+    step("tiles, button, labels and menu bar are heard with their roles and names")
+
+    # The option items, in their open menus.
+    for menu, entries in (("mOptionsLevel", ("mOptionsLevel1", "mOptionsLevel2",
+                                             "mOptionsLevel3")),
+                          ("mOptionsInterval", [f"mOptionsInterval{n}" for n in range(1, 6)])):
+        page.choose(menu)
+        tree = axtree.AXTree(b)
+        for item in entries:
+            node = tree.of(item)
+            state = "true" if item in form.checked else "false"
+            check(node and node.role == "menuitemradio" and node.name == T(form.captions[item])
+                  and str(node.properties.get("checked")).lower() == state,
+                  f"{item} is heard as {node}, not a radio item {state}")
+        b.key("Escape", key_code=27)
+        b.key("Escape", key_code=27)
+        page.wait_for("the menus to close", page.menus_closed)
+    step("the option items are radio items with their checked state")
+
+    # The live region hears the button's new caption and the count.
+    live = [n for n in axtree.AXTree(b).nodes if n.properties.get("live") == "polite"
+            and n.properties.get("liveRoot") in (None, n.id) and not n.ignored]
+    check(live, "no polite live region in the tree")
+    page.click("btStart")
+    page.wait_for("a deal", page.just_dealt)
+    said = b.js("return [...document.querySelectorAll('[aria-live=polite], [role=status]')]"
+                ".map(e => e.textContent).join(' ')")
+    check(T(gametexts.DONE) in said, f"after Start the live region holds {said!r}")
+    page.click_tile(4, 3)
+    page.wait_for("a slide", lambda v: page.count(v) == 1)
+    tree = axtree.AXTree(b)
+    heard = " ".join(tree.text_under(n) + " " + n.name for n in tree.nodes
+                     if n.properties.get("live") == "polite" and not n.ignored)
+    check(T.number("Actual move: %1", 1) in heard, f"after a slide the live region says {heard!r}")
+    step("the live region announces the caption and the count")
+
+    # A screen reader's activation of a tile slides it.
+    board = page.read().board()
+    axtree.press(b, "stGrid44")
+    view = page.wait_for("a slide by activation", lambda v: page.count(v) == 2)
+    check(slid_from(board, view.board()) == (4, 4), f"activation slid to {view.board()}")
+    step("activating a tile slides it")
+
+    page.choose("mHelpAbout")
+    page.wait_for("About", lambda v: v.message is not None)
+    tree = axtree.AXTree(b)
+    dialogs = tree.with_role("dialog", "alertdialog")
+    check(len(dialogs) == 1, f"the tree holds the dialogs {dialogs}")
+    dialog = dialogs[0]
+    heard = tree.text_under(dialog) + " " + dialog.description
+    check(dialog.properties.get("modal") is True and dialog.name == T("About \"Kavelin\""),
+          f"the dialog is heard as {dialog}")
+    for line in T.about().split("\r\n"):
+        check(line in heard, f"the dialog's text {line!r} is not heard in {heard!r}")
+    step("the dialog is a modal dialog with its title and text")
+
+
+# Presses under an open dialog.
+
+def dialog_guard(page, args):
+    b = page.b
+    page.open()
+    page.deal()
+    page.click_tile(4, 3)
+    page.wait_for("a slide", lambda v: page.count(v) == 1)
+    page.click("btStart")
+    page.wait_for("the verdict", lambda v: v.message is not None)
+    before = page.read()
+    marks = {i: before.control(i)["checked"] for i in page.form.checkable}
+    targets = ["stGrid44", "stGrid33", "btStart", "mGameNew", "mGameExit", "mOptionsLevel3",
+               "mOptionsInterval5", "mHelpHelp", "mHelpAbout", "mGame", "mOptions"]
+    refused = []
+
+    def focus_and(key):
+        """The focus moved to the element, as a screen reader moves it, and a
+        key pressed there; where the page keeps the focus in the dialog the
+        key would press the dialog's own button, and is not sent."""
+        def press(name):
+            if b.js("const e = document.getElementById(arguments[0]); e.focus();"
+                    "return document.activeElement === e;", name):
+                b.key(*key)
+            else:
+                refused.append(name)
+        return press
+
+    ways = {
+        "a press of assistive technology": lambda name: axtree.press(b, name),
+        "a DOM click": lambda name: b.js("document.getElementById(arguments[0]).click()", name),
+        "focus and Enter": focus_and(("Enter", "Enter", 13, "\r")),
+        "focus and Space": focus_and((" ", "Space", 32, " ")),
+    }
+    for way, press in ways.items():
+        refused.clear()
+        for name in targets:
+            press(name)
+            b.settle()
+            view = page.read()
+            check(view.message is not None and view.message["title"] == before.message["title"],
+                  f"{way} on {name} under the dialog closed or changed it: {view.message}")
+            check(game_state(view) == game_state(before),
+                  f"{way} on {name} under the dialog reached the game: {game_state(view)}")
+            check({i: view.control(i)["checked"] for i in marks} == marks,
+                  f"{way} on {name} under the dialog changed an option")
+            if view.focus and view.focus != before.focus:
+                # Enter on the dialog's own button is a way to close it, which
+                # this test does not mean: the focus goes back.
+                b.js("document.querySelector('#message button').focus()")
+        step(f"{way} reaches nothing behind the dialog"
+             + (f" (the focus stayed in the dialog for {len(refused)} of {len(targets)})"
+                if refused else ""))
+    page.verdict(won=False)
+    view = page.wait_for("Show", page.button_reads(gametexts.SHOW))
+    b.settle()
+    view = page.read()
+    check(view.board() == before.board() and page.count(view) == 1 and view.message is None,
+          f"after the dialog something held back ran: {game_state(view)}")
+    check(len(b.driver.window_handles) == 1, "the page was closed")
+    step("after the dialog nothing held back runs")
+
+
+# Where the game cannot start.
+
+UNAVAILABLE = """
+const form = document.getElementById('TfKavelin');
+const shown = e => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
+const said = [...document.body.children].filter(e => e !== form && shown(e)
+    && !['DIALOG', 'SCRIPT'].includes(e.tagName) && !e.matches('[aria-live]'))
+  .map(e => e.innerText.trim()).filter(t => t).join(' ');
+return [said, !!form && shown(form) && shown(document.getElementById('stGrid11'))];
+"""
+
+
+def no_script(page, args):
+    """The HTML alone, and each way the game cannot start."""
+    b = page.b
+    b.cdp("Network.enable")
+    b.cdp("Network.setBlockedURLs", urls=["*.js", "*.wasm"])
+    view = page.open(started=False)
+    check_texts(page, view)
+    check_layout(page, view)
+    step("the HTML alone shows the form as designed, in English")
+    b.cdp("Network.setBlockedURLs", urls=[])
+
+    copy = tempfile.mkdtemp(prefix="kavelin-file-site-")
+    shutil.copytree(page.site.root, os.path.join(copy, "site"))
+    cases = [
+        ("scripts off", lambda: b.cdp("Emulation.setScriptExecutionDisabled", value=True),
+         page.site.url, gametexts.NEEDS_SCRIPTS),
+        ("no WebAssembly", lambda: b.cdp("Page.addScriptToEvaluateOnNewDocument",
+                                         source="delete window.WebAssembly;"), page.site.url,
+         gametexts.NEEDS_WEBASSEMBLY),
+        ("opened as a file", lambda: None, "file://" + os.path.join(copy, "site", "index.html"),
+         gametexts.NEEDS_SERVER),
+    ]
+    # Without the game the player's language is not known: the page says it
+    # in every language the game speaks.
+    languages = [Texts()] + [Texts(os.path.join(args.translations, name))
+                             for name in sorted(os.listdir(args.translations))
+                             if name.endswith(".ts")]
+    reasons = (gametexts.NEEDS_SCRIPTS, gametexts.NEEDS_WEBASSEMBLY, gametexts.NEEDS_SERVER)
+    failed = []
+    try:
+        for case, prepare, address, reason in cases:
+            prepare()
+            b.driver.get(address)
+            try:
+                said, board = b.wait_for(f"the page to say why the game cannot start ({case})",
+                                         lambda: (lambda r: r[0] and r)(b.js(UNAVAILABLE)))
+                check(not board, f"{case}: the page shows a board that cannot answer")
+                unsaid = [T(reason) for T in languages if T(reason) not in said]
+                check(not unsaid, f"{case}: the page does not say {unsaid}")
+                wrong = [other for other in reasons if other != reason and other in said]
+                check(not wrong, f"{case}: the page gives the wrong reason {wrong}")
+                step(f"{case}: the page says why in {len(languages)} languages and shows no "
+                     f"board: {said[:60]!r}...")
+            except CheckFailed as error:
+                print(f"not ok: {error}", flush=True)
+                failed.append(str(error))
+            b.cdp("Emulation.setScriptExecutionDisabled", value=False)
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+    check(not failed, "; ".join(failed))
+
+
+# Where the page is meant not to start, the console says why.
+QUIET_EXCEPT = {"no-script"}
+
+SCENARIOS = {
+    "first-page": first_page,
+    "whole-game": whole_game,
+    "options": options,
+    "help-about": help_about,
+    "exit": exit_game,
+    "language": language,
+    "phone": phone,
+    "offline": offline,
+    "accessibility": accessibility,
+    "dialog-guard": dialog_guard,
+    "no-script": no_script,
+}
+
+
+def main():
+    def extra(parser):
+        parser.add_argument("--dpr", type=float, default=1.0)
+        parser.add_argument("--language", default="en", choices=sorted(LANGUAGES))
+
+    args = pagesession.arguments(__doc__, SCENARIOS, extra)
+    pagesession.run.keep = args.keep
+    name = args.scenario + (f"-{args.dpr:g}" if args.scenario == "first-page" else "") \
+        + (f"-{args.language}" if args.language != "en" else "")
+    site = Site(args.site, no_store=args.scenario != "offline")
+    texts = texts_for(args.translations, args.language)
+
+    def test(browser):
+        SCENARIOS[args.scenario](GamePage(browser, site, args.form, texts), args)
+        if args.scenario not in QUIET_EXCEPT:
+            # Whatever the player saw, nothing may have gone wrong unseen.
+            errors = browser.console_errors()
+            check(not errors, f"the console holds errors: {errors}")
+            step("the console holds no error")
+
+    try:
+        pagesession.run(name, test, lambda: Browser(dpr=args.dpr,
+                                                    languages=LANGUAGES[args.language]))
+    finally:
+        try:
+            site.close()
+        except (CheckFailed, OSError):
+            pass
+
+
+if __name__ == "__main__":
+    main()
