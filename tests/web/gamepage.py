@@ -85,7 +85,7 @@ class GamePage:
         self.T = texts or Texts()
         self.names = ["StaticText1", "laMoves", "laMove", "btStart", *TILES,
                       *[name.replace("st", "sh", 1) for name in TILES],
-                      self.form.menu_bar, *self.form.items(), "centralwidget"]
+                      self.form.menu_bar, *self.form.items(), "centralwidget", "TfKavelin"]
 
     # Reading.
 

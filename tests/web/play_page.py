@@ -328,6 +328,27 @@ def options(page, args):
     check_marks(page, chosen)
     step(f"the marks at start: {sorted(chosen)}")
 
+    # A click opens a menu; a click elsewhere, Escape or a click on its title
+    # closes it, and none of them chooses anything.
+    before = game_state(page.read())
+    for close in ("a click elsewhere", "Escape", "its title"):
+        page.choose("mOptionsLevel")
+        page.wait_for("the submenu", lambda v: v.control("mOptionsLevel1")["shown"])
+        if close == "a click elsewhere":
+            # Beside the window, clear of the menus that cover the form's top.
+            left, top, _, height = page.read().control("TfKavelin")["box"]
+            page.b.click_at(max(left - 20, 2), top + height - 10)
+        elif close == "Escape":
+            page.b.key("Escape", key_code=27)
+            page.b.key("Escape", key_code=27)
+        else:
+            page.click("mOptions")
+        page.wait_for(f"{close} to close the menus", page.menus_closed)
+        view = page.read()
+        check(game_state(view) == before, f"closing the menu by {close} changed the game")
+        check_marks(page, chosen)
+    step("a click elsewhere, Escape or the menu's title closes the menus")
+
     # Start deals only the first game; Game > New deals the others. Choosing
     # an item twice keeps its mark: only the handler sets it.
     for item, level in (("mOptionsLevel3", 3), ("mOptionsLevel3", 3), ("mOptionsLevel2", 2)):
@@ -542,6 +563,31 @@ def cached_files(page):
             for name, entries in out.items()}
 
 
+def check_installable(page):
+    """What a browser reads to offer the game as an app: the manifest's
+    name, its standalone display and its two icons, PNGs of their sizes."""
+    b = page.b
+    manifest = b.cdp("Page.getAppManifest")
+    check(not manifest["errors"], f"the manifest has errors: {manifest['errors']}")
+    parsed = manifest["manifest"]
+    check(parsed.get("name") == page.T("Kavelin") and parsed.get("display") == "kStandalone",
+          f"the manifest names {parsed.get('name')!r}, display {parsed.get('display')!r}")
+    sizes = {}
+    for icon in parsed.get("icons", []):
+        name = icon["url"][len(page.site.url):]
+        with open(os.path.join(page.site.root, name), "rb") as f:
+            head = f.read(24)
+        check(head[:8] == b"\x89PNG\r\n\x1a\n", f"the icon {name} is no PNG")
+        width, height = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+        check(icon["sizes"] == f"{width}x{height}", f"{name} is {width} x {height}, "
+              f"listed as {icon['sizes']}")
+        sizes[width] = name
+    check({192, 512} <= set(sizes), f"the manifest's icons are {sizes}")
+    errors = b.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+    check(not errors, f"the browser would not offer to install the game: {errors}")
+    step("the manifest makes the game installable: name, standalone, icons of 192 and 512 px")
+
+
 def offline(page, args):
     """A copy of the site is visited once, then replaced by a new version, and
     played with its server gone and the network off."""
@@ -580,6 +626,8 @@ def offline(page, args):
                 and now
         b.wait_for("the new version in the cache", replaced)
         step("a new version of the site replaces the old cache")
+
+        check_installable(page)
 
         page.site.close()
         b.cdp("Network.enable")

@@ -65,10 +65,37 @@ private slots:
             Picture = X.GrabWhenSettled(Output, Wanted);
         };
 
-        // Start deals: the button's caption changes.
+        // A player's pointer reaches the window before it clicks: here it
+        // passes over the push button, which lights up once the game has the
+        // pointer, and goes on to its target; the click comes once the light
+        // has gone out, when the game has followed the pointer there too.
+        // The light shows left of the pointer, which the compositor draws
+        // from its tip down to the right.
         const QRect Button(At.At(321, 529), At.At(415, 560));
+        const QPoint OnButton = At.At(368, 544);
+        const QRect LeftOfPointer(Button.topLeft() + QPoint(3, 3) * Scale,
+                                  QPoint(OnButton.x(), Button.bottom()) - QPoint(3, 3) * Scale);
+        const auto ClickOnceReached = [&](QPoint Target) {
+            const QImage Unlit = Picture.copy(LeftOfPointer);
+            const auto Lit = [&](const QImage &Shown) {
+                return Shown.copy(LeftOfPointer) != Unlit;
+            };
+            QVERIFY(X.Point(Output, OnButton));
+            QVERIFY2(Lit(X.GrabWhen(Output, Lit)),
+                     "the push button did not light up with the pointer on it");
+            if (Target != OnButton) {
+                QVERIFY(X.Point(Output, Target));
+                QVERIFY2(!Lit(X.GrabWhen(Output, [&](const QImage &Shown) { return !Lit(Shown); })),
+                         "the push button stayed lit with the pointer gone");
+            }
+            QVERIFY(X.ClickHere());
+        };
+
+        // Start deals: the button's caption changes.
         const QImage BeforeDeal = Picture.copy(Button);
-        QVERIFY(X.Click(Output, At.At(368, 544)));
+        ClickOnceReached(OnButton);
+        if (QTest::currentTestFailed())
+            return;
         Settled([&](const QImage &Shown) { return Shown.copy(Button) != BeforeDeal; });
         QVERIFY2(Picture.copy(Button) != BeforeDeal, "Start dealt no game");
 
@@ -78,7 +105,9 @@ private slots:
                 TileFaces(Picture, At.Pixels(100))[(Row - 1) * 4 + Col - 1].topLeft());
         };
         QVERIFY(IsWhite(FaceAt(4, 4)));
-        QVERIFY(X.Click(Output, At.At(265, 462)));
+        ClickOnceReached(At.At(265, 462));
+        if (QTest::currentTestFailed())
+            return;
         Settled([&](const QImage &Shown) {
             return IsWhite(Shown.pixel(TileFaces(Shown, At.Pixels(100))[14].topLeft()));
         });
@@ -107,10 +136,9 @@ private slots:
         const QImage BeforeMaximise = Picture;
         const QPoint MaximiseButton((Maximise.first() + Maximise.last()) / 2,
                                     (MaximiseRows.first() + MaximiseRows.last()) / 2);
-        // The title bar takes a click only once the pointer has entered it.
-        QVERIFY(X.Point(Output, MaximiseButton));
-        QTest::qWait(200);
-        QVERIFY(X.Click(Output, MaximiseButton));
+        ClickOnceReached(MaximiseButton);
+        if (QTest::currentTestFailed())
+            return;
         // Maximised, the window would cover the desktop to its right.
         const QPoint Desktop(ClientRight + 40 * Scale, Corner.y());
         Settled([&](const QImage &Shown) {
@@ -139,8 +167,10 @@ private slots:
                      4 * Scale)
                 .first();
         const QImage BeforeMenu = Picture;
-        QVERIFY(X.Click(Output, QPoint((GameColumns.first() + GameColumns.last()) / 2,
-                                       (GameRows.first() + GameRows.last()) / 2)));
+        ClickOnceReached(QPoint((GameColumns.first() + GameColumns.last()) / 2,
+                                (GameRows.first() + GameRows.last()) / 2));
+        if (QTest::currentTestFailed())
+            return;
         // The menu is what has changed below the menu bar, once it shows its
         // two items, New above Exit.
         const QRect BelowMenuBar(QPoint(0, ClientTop), QPoint(Picture.width() - 1, Corner.y()));
@@ -181,7 +211,7 @@ private slots:
         QVERIFY2(Changed(Picture, ExitTop) > Menu.width() / 2, "Exit did not light up");
         QVERIFY2(Changed(Picture, NewMiddle) < Menu.width() / 2,
                  "New lit up with the pointer on Exit");
-        QVERIFY(X.Click(Output, OnExit));
+        QVERIFY(X.ClickHere());
         QVERIFY2(Game.Process.waitForFinished(20000),
                  "the game was still running after Game > Exit");
         QVERIFY2(Game.Process.exitStatus() == QProcess::NormalExit && Game.Process.exitCode() == 0,

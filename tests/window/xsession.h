@@ -126,6 +126,12 @@ public:
                     .isEmpty();
     }
 
+    // A left click where the pointer is, as a player presses once the
+    // pointer has reached its place.
+    bool ClickHere() const {
+        return !Run(QStringLiteral("xdotool"), {"click", "1", "getmouselocation"}).isEmpty();
+    }
+
     // Once the current test function has failed: the screen's picture, kept
     // once, however many parts of the test ask for it.
     void KeepScreenIfFailed() const {
