@@ -36,7 +36,7 @@ TILE_PIXELS = {96: 78, 120: 98, 144: 118, 192: 158}
 HTCLOSE = 20
 LEVEL_STEPS = {1: (10, 20), 3: (40, 80)}
 # Over this long nothing may change once a demonstration has been halted or
-# replaced: three steps at the slowest pace the test sets.
+# replaced: two steps at the slowest pace the test sets.
 STILL_SECONDS = 3
 
 
@@ -287,6 +287,9 @@ def whole_game(player):
     step(f"Stop halted the demonstration at step {count}, after {took:.1f} s at 1,0 s a step")
 
     # Game > New during a demonstration: a fresh deal, and no step after it.
+    # At "1,5 s" the first step stays on view long enough to be read twice
+    # alike on a busy machine, and the hold still spans two steps.
+    player.choose("mOptionsInterval3")
     player.press_button()
     s.wait_for("the first step of another demonstration", lambda v: player.count(v) == 1)
     new_steps, new_board = player.deal(by_menu=True)
