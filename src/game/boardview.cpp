@@ -1,5 +1,7 @@
 #include "game/boardview.h"
 
+#include "game/numbers.h"
+
 std::string CellName(std::string_view Prefix, std::int32_t Row, std::int32_t Col) {
     std::string Name(Prefix);
     Name += static_cast<char>('0' + Row);

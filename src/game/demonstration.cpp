@@ -1,8 +1,9 @@
 // Showing a solution: the dealt board comes back and the scramble is undone
 // one step per tick, last step first.
 
+#include "game/gametexts.h"
 #include "game/kavelingame.h"
-#include "game/texts.h"
+#include "game/numbers.h"
 
 void TKavelinGame::StartDemonstration() {
     Board = StartBoard;

@@ -5,7 +5,7 @@
 // Text crosses in UTF-16, the text of both Qt and Windows.
 #pragma once
 
-#include "game/text.h"
+#include "texts/text.h"
 
 #include <cstdint>
 #include <string>

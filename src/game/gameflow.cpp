@@ -1,7 +1,8 @@
 // Dealing a game and judging it: Game > New and the push button.
 
+#include "game/gametexts.h"
 #include "game/kavelingame.h"
-#include "game/texts.h"
+#include "game/numbers.h"
 
 void TKavelinGame::mGameNewClick() {
     if (Blocked())

@@ -1,7 +1,7 @@
 // The Options, Help and Exit items. None of them changes the game in play.
 
+#include "game/gametexts.h"
 #include "game/kavelingame.h"
-#include "game/texts.h"
 
 #include <span>
 

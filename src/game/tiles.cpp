@@ -1,7 +1,8 @@
 // The player's moves: a click on a tile slides it into the free cell.
 
+#include "game/gametexts.h"
 #include "game/kavelingame.h"
-#include "game/texts.h"
+#include "game/numbers.h"
 
 void MoveTile(std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow, std::int32_t &EmptyCol,
               std::int32_t &MoveCounter, TBoard &Board, const TShapes &Shapes,

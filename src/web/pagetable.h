@@ -5,7 +5,7 @@
 // are the page's own business: its HTML and CSS hold them.
 #pragma once
 
-#include "game/text.h"
+#include "texts/text.h"
 
 #include <span>
 

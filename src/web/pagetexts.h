@@ -5,7 +5,7 @@
 // every language, since without the game the player's language is not known.
 #pragma once
 
-#include "game/text.h"
+#include "texts/text.h"
 
 //: Shown instead of the board when the browser runs no scripts.
 inline constexpr TText PageNeedsScripts = KAVELIN_TEXT(

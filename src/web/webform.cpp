@@ -1,7 +1,7 @@
 #include "webform.h"
 
 #include "dom.h"
-#include "game/texts.h"
+#include "game/gametexts.h"
 #include "pagetable.h"
 #include "pagetexts.h"
 

@@ -7,7 +7,7 @@
 // WM_CTLCOLORSTATIC, so the parent answers with this.
 #pragma once
 
-#include "formdescription.h"
+#include "form/formdescription.h"
 #include "shape.h"
 
 #include <windows.h>

@@ -3,7 +3,7 @@
 // when it is made.
 #pragma once
 
-#include "formdescription.h"
+#include "form/formdescription.h"
 
 #include <windows.h>
 

@@ -20,7 +20,7 @@ HFONT TFonts::Font(int DesignHeight, bool Bold) {
             return Each.Handle;
     // Only the face and the character set come from the message font.
     LOGFONTW Wanted = Face;
-    Wanted.lfHeight = Scale.FontHeight(DesignHeight);
+    Wanted.lfHeight = WindowsFontHeight(Scale, DesignHeight);
     Wanted.lfWidth = 0;
     Wanted.lfWeight = Bold ? FW_BOLD : FW_NORMAL;
     Wanted.lfItalic = FALSE;

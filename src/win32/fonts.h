@@ -2,7 +2,7 @@
 // font, at the form's character heights, bold where the form says so.
 #pragma once
 
-#include "designscale.h"
+#include "systemscale.h"
 
 #include <windows.h>
 

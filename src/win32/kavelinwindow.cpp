@@ -44,7 +44,7 @@ HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
 } // namespace
 
 TKavelinWindow::TKavelinWindow(HINSTANCE Instance, const TTranslation &Language)
-    : Form(KavelinForm), Translation(Language), Scale(TDesignScale::OfSystem()), Fonts(Scale) {
+    : Form(KavelinForm), Translation(Language), Scale(SystemDesignScale()), Fonts(Scale) {
     Menu.emplace(Form, Window, [this](const TCaption &Caption) { return Translation.Of(Caption); });
     CreateMainWindow(Instance);
     BuildControls();
@@ -89,12 +89,15 @@ void TKavelinWindow::CreateMainWindow(HINSTANCE Instance) {
 
 void TKavelinWindow::BuildControls() {
     std::vector<TDesignRect> Design;
-    std::vector<RECT> Boxes;
+    std::vector<TDeviceRect> Device;
     for (const TControlDescription &Control : Form.Controls) {
         Design.push_back(Control.Box);
-        Boxes.push_back(Scale(Control.Box));
+        Device.push_back(Scale(Control.Box));
     }
-    KeepInsets(Design, Boxes);
+    KeepInsets(Design, Device);
+    std::vector<RECT> Boxes;
+    for (const TDeviceRect &Box : Device)
+        Boxes.push_back(ToRect(Box));
 
     // Shapes first, so that what lies on one finds it.
     for (std::size_t Index = 0; Index < Form.Controls.size(); ++Index)

@@ -5,16 +5,16 @@
 #pragma once
 
 #include "button.h"
-#include "designscale.h"
+#include "systemscale.h"
 #include "fonts.h"
-#include "formdescription.h"
+#include "form/formdescription.h"
 #include "game/kavelingame.h"
 #include "label.h"
 #include "mainmenu.h"
 #include "shape.h"
 #include "statictext.h"
 #include "timer.h"
-#include "translation.h"
+#include "texts/translation.h"
 
 #include <windows.h>
 

@@ -1,8 +1,7 @@
 #include "label.h"
 
+#include "form/designscale.h"
 #include "utf16.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -20,10 +19,7 @@ RECT CaptionBox(HFONT Font, std::u16string_view Caption, int HomeLeft, int Top, 
     DeleteDC(Canvas);
 
     const int Width = Extent.cx;
-    // A caption too long for the room left of the edge starts at the edge
-    // minus its width, even if that is left of home: it is better shown
-    // whole over the space before it than cut off by the window's frame.
-    const int Left = RightEdge == NoRightEdge ? HomeLeft : std::min(HomeLeft, RightEdge - Width);
+    const int Left = LabelLeft(HomeLeft, Width, RightEdge);
     return RECT{Left, Top, Left + Width, Top + Metrics.tmHeight};
 }
 

@@ -1,6 +1,6 @@
 #include "language.h"
 
-#include "languagechoice.h"
+#include "texts/languagechoice.h"
 
 #include <windows.h>
 

@@ -3,7 +3,7 @@
 // command ID; it never checks itself, only the game's handlers set marks.
 #pragma once
 
-#include "formdescription.h"
+#include "form/formdescription.h"
 #include "game/form.h"
 
 #include <windows.h>

@@ -4,7 +4,7 @@
 // than a child window for each of the sixteen shapes.
 #pragma once
 
-#include "formdescription.h"
+#include "form/formdescription.h"
 #include "game/form.h"
 
 #include <windows.h>

@@ -5,6 +5,7 @@
 
 #include "game/boardview.h"
 #include "game/form.h"
+#include "game/numbers.h"
 
 #include <functional>
 #include <map>

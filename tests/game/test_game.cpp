@@ -5,8 +5,9 @@
 
 #include "fakeform.h"
 
+#include "game/gametexts.h"
 #include "game/kavelingame.h"
-#include "game/texts.h"
+#include "game/numbers.h"
 
 #include <gtest/gtest.h>
 

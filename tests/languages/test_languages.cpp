@@ -11,7 +11,7 @@
 #include "linguistfile.h"
 
 #include "app/language.h"
-#include "game/texts.h"
+#include "game/gametexts.h"
 #include "widgets/designscale.h"
 
 #include <QFontInfo>
@@ -293,7 +293,7 @@ private slots:
         }
 
         const QRect Client = Window->centralWidget()->rect();
-        const int Edge = qRound(415 * DesignScale(Window->screen()));
+        const int Edge = DesignScale(Window->screen())(415);
         const QList<std::pair<QString, QString>> Labels = {
             {Window->laMoves->text(), Window->laMove->text()},
             {Translated(MaximumMovesCaption).arg(80), Translated(ActualMoveCaption)},

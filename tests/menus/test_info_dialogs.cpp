@@ -3,7 +3,7 @@
 
 #include "menuwindow.h"
 
-#include "game/texts.h"
+#include "game/gametexts.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,11 @@
-# Compiles the puzzle and the game sources alone with src/ on the include
-# path and runs the result; also makes sure they include nothing of a
-# toolkit, neither Qt nor Windows.
-file(GLOB sources ${SRC}/puzzle/*.cpp ${SRC}/game/*.cpp)
-file(GLOB headers ${SRC}/puzzle/*.h ${SRC}/game/*.h)
-foreach(file IN LISTS sources headers)
+# Compiles the puzzle and the game sources alone, with the texts they use,
+# with src/ on the include path and runs the result; also makes sure that
+# they and the rooms beside the game, the form and the texts, include
+# nothing of a toolkit, neither Qt nor Windows.
+file(GLOB sources ${SRC}/puzzle/*.cpp ${SRC}/game/*.cpp ${SRC}/texts/text.cpp)
+file(GLOB shared ${SRC}/form/*.cpp ${SRC}/texts/*.cpp)
+file(GLOB headers ${SRC}/puzzle/*.h ${SRC}/game/*.h ${SRC}/form/*.h ${SRC}/texts/*.h)
+foreach(file IN LISTS sources shared headers)
     file(STRINGS ${file} toolkit_lines
         REGEX "#include *<Q|#include *\"Q|Q_OBJECT|#include *<[Ww]indows.h>|#include *<win")
     if(toolkit_lines)

@@ -19,7 +19,7 @@
 #include "stormpointer.h"
 #include "windowfixture.h"
 
-#include "game/texts.h"
+#include "game/gametexts.h"
 
 #include <QElapsedTimer>
 #include <QScopeGuard>

@@ -10,9 +10,7 @@
 namespace {
 
 // Design units to pixels, as the form is scaled.
-int Pixels(const QWidget &Window, int Units) {
-    return qRound(Units * DesignScale(Window.screen()));
-}
+int Pixels(const QWidget &Window, int Units) { return DesignScale(Window.screen())(Units); }
 
 } // namespace
 

@@ -14,10 +14,10 @@
 //                              and About boxes
 // Each prints one JSON document a line, and ends with status 0 if every check
 // held, 1 otherwise.
-#include "game/texts.h"
+#include "game/gametexts.h"
 #include "kavelinwindow.h"
-#include "translation.h"
-#include "translationtable.h"
+#include "texts/translation.h"
+#include "texts/translationtable.h"
 
 #include <windows.h>
 

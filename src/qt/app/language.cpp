@@ -1,30 +1,20 @@
 #include "app/language.h"
 
+#include "texts/languagechoice.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 QString TranslationFile(const QString &Name) {
     return QStringLiteral(":/i18n/kavelin_%1.qm").arg(Name);
-}
-
-// "de-Latn-DE" stands for a translation "de_Latn_DE", then "de_Latn", then
-// "de": the most particular one the game has.
-QString TranslationFor(const QString &UiLanguage) {
-    QString Name = UiLanguage;
-    Name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    for (;;) {
-        if (QFile::exists(TranslationFile(Name)))
-            return Name;
-        const qsizetype Cut = Name.lastIndexOf(QLatin1Char('_'));
-        if (Cut < 0)
-            return QString();
-        Name.truncate(Cut);
-    }
 }
 
 // As gettext has it: a C or POSIX messages locale asks for the untranslated
@@ -39,28 +29,24 @@ bool MessagesInCLocale() {
     return false;
 }
 
-} // namespace
-
-QString ChosenLanguage(const QStringList &UiLanguages) {
-    for (const QString &Entry : UiLanguages) {
-        const QLocale Locale(Entry);
-        // English is the source: it needs no translation and ends the search.
-        if (Locale.language() == QLocale::English)
-            return QString();
-        // An entry Qt cannot place (a misspelt name) reads as C: skip it.
-        if (Locale.language() == QLocale::C)
-            continue;
-        const QString Name = TranslationFor(Entry);
-        if (!Name.isEmpty())
-            return Name;
-    }
-    return QString();
+// The first of the player's languages that the game has a translation for,
+// or an empty string for English.
+QString PlayersLanguage(const QStringList &UiLanguages) {
+    std::vector<std::string> Entries;
+    for (const QString &Entry : UiLanguages)
+        Entries.push_back(Entry.toStdString());
+    const std::string Name = ChosenLanguage(Entries, [](std::string_view Name) {
+        return QFile::exists(TranslationFile(QString::fromUtf8(Name.data(), Name.size())));
+    });
+    return QString::fromStdString(Name);
 }
+
+} // namespace
 
 QString InstallTranslations(QCoreApplication &Application) {
     if (MessagesInCLocale())
         return QString();
-    const QString Language = ChosenLanguage(QLocale::system().uiLanguages());
+    const QString Language = PlayersLanguage(QLocale::system().uiLanguages());
     if (Language.isEmpty())
         return QString();
     auto *Game = new QTranslator(&Application);

@@ -1,6 +1,7 @@
 #include "widgets/autosizelabel.h"
 
 #include "accessibility/labelaccessible.h"
+#include "form/designscale.h"
 #include "widgets/utf16.h"
 
 #include <QEvent>
@@ -45,14 +46,10 @@ void AutoSizeLabel::SizeToCaption() {
 }
 
 void AutoSizeLabel::FitToCaption() {
-    if (RightEdge < 0) {
+    if (RightEdge == NoRightEdge) {
         adjustSize();
         return;
     }
     const QSize size = sizeHint();
-    // A caption too long for the room left of the edge starts at the edge
-    // minus its width, even if that is left of home: it is better shown
-    // whole over the space before it than cut off by the window's frame.
-    const int left = std::min(HomeLeft, RightEdge - size.width());
-    setGeometry(left, y(), size.width(), size.height());
+    setGeometry(LabelLeft(HomeLeft, size.width(), RightEdge), y(), size.width(), size.height());
 }

@@ -1,7 +1,7 @@
 // The game's texts in the player's language, as Qt translates them.
 #pragma once
 
-#include "game/texts.h"
+#include "game/gametexts.h"
 
 #include <QString>
 

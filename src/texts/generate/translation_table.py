@@ -1,18 +1,27 @@
-"""Compiles Qt Linguist files into the C++ table of translations that the
-Win32 game carries, the way lrelease compiles them for Qt.
+"""Compiles Qt Linguist files into the C++ table of translations
+(texts/translationtable.h) that a front end carries as data, the way lrelease
+compiles them for Qt.
 
     translation_table.py OUTPUT.cpp kavelin_de.ts kavelin_pt_BR.ts ...
+        [--header texts/translationtable.h]
+
+--header is the table's header as the output includes it, from the include
+root of the target that compiles the table.
 
 A language is named by its file, kavelin_<name>.ts. As lrelease does, a
 message counts when its translation is not empty and has not vanished from
 the sources; one still marked unfinished counts too."""
 
+import argparse
 import os
 import re
 import sys
 import xml.etree.ElementTree as ET
 
-from cstrings import narrow, wide, write
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "generate"))
+
+from cstrings import narrow, wide, write  # noqa: E402
 
 FILE_NAME = re.compile(r"^kavelin_([A-Za-z]+(?:_[A-Za-z]+)?)\.ts$")
 DROPPED = {"vanished", "obsolete"}
@@ -25,7 +34,7 @@ class TranslationError(Exception):
 def language_of(path):
     match = FILE_NAME.match(os.path.basename(path))
     if not match:
-        raise TranslationError("not named kavelin_<language>.ts")
+        raise TranslationError(f"{path}: not named kavelin_<language>.ts")
     return match.group(1)
 
 
@@ -53,9 +62,9 @@ def identifier(language):
     return "Language_" + language
 
 
-def generate(paths):
+def generate(paths, header):
     lines = ["// Generated from the Linguist files by translation_table.py; edit them, not this.",
-             "", '#include "translationtable.h"', "", "namespace {", ""]
+             "", f'#include "{header}"', "", "namespace {", ""]
     languages = []
     for path in sorted(paths, key=language_of):
         language = language_of(path)
@@ -77,10 +86,13 @@ def generate(paths):
 
 
 def main(argv):
-    if len(argv) < 2:
-        sys.exit(__doc__)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("output")
+    parser.add_argument("linguist_files", nargs="+")
+    parser.add_argument("--header", default="texts/translationtable.h")
+    arguments = parser.parse_args(argv[1:])
     try:
-        write(argv[1], generate(argv[2:]))
+        write(arguments.output, generate(arguments.linguist_files, arguments.header))
     except TranslationError as error:
         sys.exit(str(error))
 

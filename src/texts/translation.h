@@ -2,9 +2,8 @@
 // into the program; a text without a translation stays in English.
 #pragma once
 
-#include "formdescription.h"
-#include "game/text.h"
-#include "translationtable.h"
+#include "texts/text.h"
+#include "texts/translationtable.h"
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,10 @@
 // A text of the game as Qt Linguist knows it: the English source with its
 // context and its disambiguation. The front ends translate it, Qt by its
-// compiled Linguist files, Windows by the same files compiled into a table.
+// compiled Linguist files, others by the same files compiled into a table
+// (texts/translation.h).
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 struct TText {
     const char *Context;
@@ -19,15 +18,12 @@ struct TText {
 #define KAVELIN_TEXT(Context, Source, Disambiguation)                                              \
     TText { Context, Source, Disambiguation }
 
+// A caption as the form gives it: a message of the translations, or, for the
+// tiles' numbers and empty captions, a text that stays as it is written.
+struct TCaption {
+    TText Text;
+    bool Translatable;
+};
+
 // The English source itself, for a front end without a translation.
 std::u16string SourceText(const TText &Text);
-
-// A number as the form writes it: decimal, no leading zeros, no blanks.
-std::u16string DecimalText(std::int64_t Value);
-
-// The number a caption shows: EmptyOnBlank for an empty caption, the decimal
-// number it holds, or 0 for anything else.
-std::int32_t NumberShown(std::u16string_view Caption, std::int32_t EmptyOnBlank);
-
-// Pattern with every "%1" replaced by Value in decimal.
-std::u16string WithNumber(std::u16string Pattern, std::int64_t Value);

@@ -5,7 +5,7 @@
 // serves both.
 #pragma once
 
-#include "game/text.h"
+#include "texts/text.h"
 
 #include <functional>
 #include <string>

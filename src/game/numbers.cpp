@@ -1,20 +1,13 @@
-#include "game/text.h"
-
-#include "game/texts.h"
+#include "game/numbers.h"
 
 #include <charconv>
 #include <string>
 
-namespace {
-
-// The sources are ASCII: every character of one is a UTF-16 code unit.
-std::u16string Widened(std::string_view Ascii) { return {Ascii.begin(), Ascii.end()}; }
-
-} // namespace
-
-std::u16string SourceText(const TText &Text) { return Widened(Text.Source); }
-
-std::u16string DecimalText(std::int64_t Value) { return Widened(std::to_string(Value)); }
+std::u16string DecimalText(std::int64_t Value) {
+    // Digits are ASCII: each one is a UTF-16 code unit.
+    const std::string Digits = std::to_string(Value);
+    return {Digits.begin(), Digits.end()};
+}
 
 std::int32_t NumberShown(std::u16string_view Caption, std::int32_t EmptyOnBlank) {
     if (Caption.empty())
@@ -39,8 +32,4 @@ std::u16string WithNumber(std::u16string Pattern, std::int64_t Value) {
          At = Pattern.find(Placeholder, At + Digits.size()))
         Pattern.replace(At, Placeholder.size(), Digits);
     return Pattern;
-}
-
-std::u16string AboutText(const std::function<std::u16string(const TText &)> &Translate) {
-    return Translate(AboutGame) + u"\r\n\r\n" + Translate(AboutVersion);
 }

@@ -1,6 +1,6 @@
 // The translations of the game's texts, compiled into the program: the build
 // generates the table CompiledLanguages from the Linguist files
-// (generate/translation_table.py), one entry per language.
+// (texts/generate/translation_table.py), one entry per language.
 #pragma once
 
 #include <span>

@@ -1,7 +1,8 @@
 // The form description kavelin.ui as data, the way uic makes it code for Qt:
-// the build generates the one table KavelinForm from it (generate/form_table.py),
-// and the window is laid out from that table alone. All places, sizes and font
-// heights are design units, pixels at 120 pixels per inch.
+// the build generates the one table KavelinForm from it
+// (form/generate/form_table.py), and a front end that lays its window out
+// from data reads that table alone. All places, sizes and font heights are
+// design units, pixels at 120 pixels per inch.
 //
 // Control IDs, for whoever reads the window from outside: a control of the
 // form has ID 1 + its place among the form's controls, a menu entry command
@@ -10,17 +11,10 @@
 #pragma once
 
 #include "game/form.h"
-#include "game/text.h"
+#include "texts/text.h"
 
 #include <cstdint>
 #include <span>
-
-// A caption as the form gives it: a message of the translations, or, for the
-// tiles' numbers and empty captions, a text that stays as it is written.
-struct TCaption {
-    TText Text;
-    bool Translatable;
-};
 
 enum class TControlKind { StaticText, Label, Shape, Button };
 
@@ -32,7 +26,6 @@ struct TDesignRect {
 };
 
 inline constexpr std::int32_t NoRightEdge = -1;
-inline constexpr std::int32_t NoTabOrder = -1;
 
 struct TControlDescription {
     TControlKind Kind;
@@ -43,13 +36,11 @@ struct TControlDescription {
     // the window's, written here too.
     std::int32_t FontHeight;
     bool Bold;
-    bool OwnFont;
     TCaption Caption;
     // The fill of a shape.
     TColor Fill;
     // A label grows to the left rather than past this line.
     std::int32_t RightEdge;
-    std::int32_t TabOrder;
     // The colour of the caption where the form gives one, on every scheme;
     // elsewhere the caption has the system's.
     bool OwnFontColor;
@@ -88,7 +79,6 @@ struct TFormDescription {
     std::int32_t ClientHeight;
     std::int32_t PlaceLeft;
     std::int32_t PlaceTop;
-    std::int32_t FontHeight;
     std::span<const TControlDescription> Controls;
     // Depth first: every entry after the one it opens from, each menu's
     // entries in their order.

@@ -1,21 +1,33 @@
-#include "languagechoice.h"
+#include "texts/languagechoice.h"
 
 #include <vector>
 
 namespace {
 
+char Lower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; }
+char Upper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 'a' + 'A') : C; }
+
+// A script subtag is four letters: "Hans" in "zh-Hans-CN".
+bool IsScript(const std::string &Subtag) { return Subtag.size() == 4; }
+
+// The subtags of Entry, each in the case the translations' names use. A POSIX
+// locale's ".UTF-8" and "@euro" say nothing about the language.
 std::vector<std::string> Subtags(std::string_view Entry) {
-    std::vector<std::string> Parts;
-    std::string Part;
+    Entry = Entry.substr(0, Entry.find_first_of(".@"));
+    std::vector<std::string> Parts(1);
     for (const char C : Entry) {
-        if (C == '-' || C == '_') {
-            Parts.push_back(Part);
-            Part.clear();
-        } else {
-            Part += C;
-        }
+        if (C == '-' || C == '_')
+            Parts.emplace_back();
+        else
+            Parts.back() += C;
     }
-    Parts.push_back(Part);
+    for (std::size_t Index = 0; Index < Parts.size(); ++Index) {
+        std::string &Part = Parts[Index];
+        for (std::size_t At = 0; At < Part.size(); ++At)
+            Part[At] = Index == 0       ? Lower(Part[At])
+                       : IsScript(Part) ? (At == 0 ? Upper(Part[At]) : Lower(Part[At]))
+                                        : Upper(Part[At]);
+    }
     return Parts;
 }
 
@@ -26,13 +38,6 @@ std::string Joined(const std::vector<std::string> &Parts, std::size_t Count) {
     return Name;
 }
 
-bool IsEnglish(const std::string &Language) {
-    return Language.size() == 2 && (Language[0] | 0x20) == 'e' && (Language[1] | 0x20) == 'n';
-}
-
-// A script subtag is four letters: "Hans" in "zh-Hans-CN".
-bool IsScript(const std::string &Subtag) { return Subtag.size() == 4; }
-
 } // namespace
 
 std::string ChosenLanguage(std::span<const std::string> UiLanguages,
@@ -41,8 +46,7 @@ std::string ChosenLanguage(std::span<const std::string> UiLanguages,
         const std::vector<std::string> Parts = Subtags(Entry);
         if (Parts.front().empty())
             continue;
-        // English is the source: it needs no translation and ends the search.
-        if (IsEnglish(Parts.front()))
+        if (Parts.front() == "en")
             return {};
         std::vector<std::string> Candidates{Joined(Parts, Parts.size())};
         if (Parts.size() >= 3 && IsScript(Parts[1]))
