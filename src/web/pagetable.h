@@ -31,3 +31,5 @@ extern const std::span<const TPageText> PageTexts;
 // The controls whose captions a screen reader hears after a press or a slide:
 // the push button and the label the form marks as a notification.
 extern const std::span<const char *const> PageAnnounced;
+// The form's one timer, by its name, and the handler of its ticks.
+extern const TPageConnection PageTimer;

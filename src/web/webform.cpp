@@ -9,10 +9,6 @@
 
 namespace {
 
-// The demonstration's timer is not on the form; its ticks go to this handler.
-constexpr std::string_view TimerName = "tiShow";
-constexpr const char *TimerSlot = "tiShowTimer";
-
 const char *Attribute(TPageTextPlace Place) {
     switch (Place) {
     case TPageTextPlace::Label:
@@ -32,7 +28,8 @@ void SetAttribute(const char *Id, const char *Name, std::u16string_view Text) {
 
 } // namespace
 
-TWebForm::TWebForm() {
+TWebForm::TWebForm(TTranslation Language, std::string Tag)
+    : Language(std::move(Language)), Tag(std::move(Tag)) {
     ShowTexts();
     Game.emplace(*this);
     for (std::size_t Index = 0; Index < PageConnections.size(); ++Index) {
@@ -44,7 +41,7 @@ TWebForm::TWebForm() {
         Wires.push_back({Connection.Sender, Handler});
         kavelin_dom_connect(Connection.Sender, static_cast<int>(Index));
     }
-    Wires.push_back({std::string(TimerName), TKavelinGame::HandlerNamed(TimerSlot)});
+    Wires.push_back({PageTimer.Sender, TKavelinGame::HandlerNamed(PageTimer.Slot)});
     Game->FormCreate();
     kavelin_dom_ready();
 }
@@ -52,7 +49,7 @@ TWebForm::TWebForm() {
 // The page is written in the form's English; the player's language replaces
 // every text of it that the form marks for translation.
 void TWebForm::ShowTexts() {
-    kavelin_dom_set_language("en");
+    kavelin_dom_set_language(Tag.c_str());
     for (const TPageText &Text : PageTexts) {
         if (!Text.Translated)
             continue;
@@ -76,7 +73,7 @@ std::u16string TWebForm::FormCaption(std::string_view Name) const {
 }
 
 ITimer &TWebForm::Timer(std::string_view Name) {
-    if (Name != TimerName)
+    if (Name != PageTimer.Sender)
         std::abort();
     if (!tiShow)
         tiShow.emplace(static_cast<int>(PageConnections.size()));
@@ -94,7 +91,7 @@ void TWebForm::Close() {
     kavelin_dom_close();
 }
 
-std::u16string TWebForm::Translate(const TText &Text) const { return SourceText(Text); }
+std::u16string TWebForm::Translate(const TText &Text) const { return Language.Of(Text); }
 
 std::uint32_t TWebForm::TickCount() const { return kavelin_dom_tick_count(); }
 

@@ -5,6 +5,7 @@
 
 #include "domcontrols.h"
 #include "game/kavelingame.h"
+#include "texts/translation.h"
 
 #include <deque>
 #include <optional>
@@ -32,7 +33,8 @@ private:
 
 class TWebForm final : public IForm {
 public:
-    TWebForm();
+    // Tag names the language as HTML does ("pt-BR"; "en" for English).
+    TWebForm(TTranslation Language, std::string Tag);
 
     // A control whose caption the game reads back starts with the form's.
     IStaticText &StaticText(std::string_view Name) override {
@@ -69,6 +71,8 @@ private:
     void Run(std::string_view Sender);
     void Announce();
 
+    TTranslation Language;
+    std::string Tag;
     TDomControls<TDomStaticText> StaticTexts;
     TDomControls<TDomShape> Shapes;
     TDomControls<TDomLabel> Labels;

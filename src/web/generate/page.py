@@ -4,193 +4,172 @@ before any script has run, and the C++ table that tells the script which
 event of which element runs which handler and where each translated text
 goes.
 
-    page.py FORM.ui INDEX.html TABLE.cpp TEXTS.h LINGUIST.ts...
+    page.py --layout NODE LAYOUT.js FORM.ui INDEX.html TABLE.cpp TEXTS.h LINGUIST.ts...
 
-The page is laid out as the window is at 96 pixels per inch: every place and
-size of the form, in design units of 120 pixels per inch, becomes CSS pixels
-at 96/120, both edges of a box rounded, so that boxes that touch in the design
-touch on the page and every edge falls on a whole pixel. Narrower screens
-scale the whole window down to their width (the --px unit)."""
+The page is the window at 96 pixels per inch: its places, sizes and font
+heights are what the form's layout rules (src/form/designscale, run here by
+the small program LAYOUT.js under node) make of the design numbers there, in
+CSS pixels. Narrower screens scale the whole window down to their width
+(the --px unit). A label that sizes itself grows to the right, and to the
+left once it would pass the form's line, by a flexible gap before it."""
 
+import argparse
 import html
-import os
 import re
-import sys
-import xml.etree.ElementTree as ET
+import subprocess
 
-import formmodel
+import formui
+import translation_table
 from cstrings import narrow, write
 
-DESIGN_PPI = 120
-PAGE_PPI = 96
 SCRIPT = "kavelin.js"
 # The page's own elements, which the form does not describe.
 DIALOG = "message"
 LIVE_REGION = "announce"
-
-KINDS = {"StaticText", "AutoSizeLabel", "Shape", "CaptionButton"}
-# The page's own texts (texts.h) for where the game cannot start, by the
+# The page's own texts (pagetexts.h) for where the game cannot start, by the
 # reason the script finds; without scripts only the first applies.
 PAGE_CONTEXT = "KavelinPage"
 REASONS = {"PageNeedsScripts": "script", "PageNeedsWebAssembly": "wasm",
            "PageNeedsServer": "file"}
-LANGUAGE_FILE = re.compile(r"kavelin_([A-Za-z_]+)\.ts$")
+
+
+class Layout:
+    """The form at 96 pixels per inch, by the form's own rules."""
+
+    def __init__(self, command, form):
+        lengths = [form.client_width, form.client_height]
+        edges = [c.right_edge for c in form.controls if c.right_edge is not None]
+        fonts = [form.font_height]
+        arguments = []
+        for c in form.controls:
+            arguments += ["box", c.box.left, c.box.top, c.box.width, c.box.height, c.font_height]
+        for units in lengths + edges:
+            arguments += ["length", units]
+        for units in fonts:
+            arguments += ["font", units]
+        done = subprocess.run([*command, *map(str, arguments)], capture_output=True, text=True,
+                              check=True)
+        lines = done.stdout.split("\n")
+        self.boxes = {c.name: tuple(map(int, lines[i].split()))
+                      for i, c in enumerate(form.controls)}
+        rest = [int(line) for line in lines[len(form.controls):] if line.strip()]
+        self.client = tuple(rest[0:2])
+        self.edges = dict(zip(edges, rest[2:2 + len(edges)]))
+        self.font = rest[2 + len(edges)]
 
 
 def page_texts(header):
     """The English source of each of the page's own texts, by its name in
-    texts.h: the text is written once, there, where lupdate reads it."""
+    pagetexts.h: the text is written once, there, where lupdate reads it."""
     with open(header, encoding="utf-8") as f:
         code = f.read()
     found = {}
-    for name, source in re.findall(
-            r"TText\s+(\w+)\s*=\s*KAVELIN_TEXT\(\s*\"" + PAGE_CONTEXT +
-            r"\",\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+)", code):
-        found[name] = "".join(re.findall(r"\"((?:[^\"\\]|\\.)*)\"", source)).encode().decode(
+    pattern = (r"TText\s+(\w+)\s*=\s*KAVELIN_TEXT\(\s*\"" + PAGE_CONTEXT +
+               r"\",\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+)")
+    for name, literals in re.findall(pattern, code):
+        found[name] = "".join(re.findall(r"\"((?:[^\"\\]|\\.)*)\"", literals)).encode().decode(
             "unicode_escape")
     return found
 
 
 def translations(paths):
-    """{language: {source: translation}} of the page's context, as lrelease
-    takes them: a translation that is empty or gone does not count."""
+    """{language tag: {source: translation}} of the page's own texts, read as
+    the translations' table reads them."""
     languages = {}
     for path in sorted(paths):
-        match = LANGUAGE_FILE.search(os.path.basename(path))
-        if not match:
-            raise formmodel.FormError(f"{path} is not named kavelin_<language>.ts")
-        table = {}
-        for context in ET.parse(path).getroot().iterfind("context"):
-            if context.findtext("name") != PAGE_CONTEXT:
-                continue
-            for message in context.iterfind("message"):
-                translation = message.find("translation")
-                if translation is None or translation.get("type") in ("vanished", "obsolete"):
-                    continue
-                text = "".join(translation.itertext())
-                if text:
-                    table[message.findtext("source", "")] = text
-        languages[match.group(1).replace("_", "-")] = table
+        tag = translation_table.language_of(path).replace("_", "-")
+        languages[tag] = {source: text for context, source, _, text
+                          in translation_table.messages(path) if context == PAGE_CONTEXT}
     return languages
 
 
-def scaled(units):
-    """Design units as CSS pixels at 96 PPI, to the nearest whole pixel."""
-    return (units * PAGE_PPI * 2 + DESIGN_PPI) // (DESIGN_PPI * 2)
-
-
-def font_size(units):
-    """A character height as a CSS font size, which is the same measure."""
-    return f"{units * PAGE_PPI / DESIGN_PPI:g}"
-
-
-def edges(design):
-    left, top, width, height = design
-    return [scaled(left), scaled(top), scaled(left + width), scaled(top + height)]
-
-
-def lies_within(inner, outer):
-    return (inner[0] >= outer[0] + 1 and inner[1] >= outer[1] + 1 and
-            inner[0] + inner[2] <= outer[0] + outer[2] - 1 and
-            inner[1] + inner[3] <= outer[1] + outer[3] - 1)
-
-
-def boxes(controls):
-    """Each control's box on the page as (left, top, width, height). A box
-    drawn inside another one clear of its edges stays clear of them: below
-    120 PPI a one-unit inset rounds away, and a tile's text would cover the
-    outline of its shape."""
-    placed = {c.name: edges(c.box) for c in controls}
-    for inner in controls:
-        for outer in controls:
-            if inner is outer or not lies_within(inner.box, outer.box):
-                continue
-            room, own = placed[outer.name], placed[inner.name]
-            own[0], own[1] = max(own[0], room[0] + 1), max(own[1], room[1] + 1)
-            own[2], own[3] = min(own[2], room[2] - 1), min(own[3], room[3] - 1)
-    return {name: (l, t, r - l, b - t) for name, (l, t, r, b) in placed.items()}
-
-
-def hexcolour(rgb):
-    return "#" + "".join(f"{part:02x}" for part in rgb)
-
-
-def attribute_text(text):
+def attribute(text):
     return html.escape(text, quote=True)
 
 
-class Page:
-    def __init__(self, form, notices=None, languages=None):
-        self.form = form
-        self.notices = notices or {}
-        self.languages = languages or {}
-        self.boxes = boxes(form.controls)
-        self.texts = []  # (id, place, Text)
+def place(box, font=None):
+    left, top, width, height = box[:4]
+    style = f"--l:{left};--t:{top};--w:{width};--h:{height}"
+    return style + (f";--f:{font}" if font is not None else "")
 
-    def translated(self, element_id, place, text):
+
+class Page:
+    def __init__(self, form, layout, notices, languages):
+        self.form = form
+        self.layout = layout
+        self.notices = notices
+        self.languages = languages
+        self.texts = []  # (id, place, Text)
+        self.clicked = {c.sender for c in form.connections}
+
+    def needs(self, element_id, where, text):
         """A text of the page that the script needs: every one the player's
         language replaces, and every caption that a control starts with."""
-        if text is not None and (text.translated or place == "Content"):
-            self.texts.append((element_id, place, text))
+        if text is not None and (text.translatable or where == "Content"):
+            self.texts.append((element_id, where, text))
 
     # The menu bar: each menu a button that opens its list, each item a button
     # in it; none is a tab stop, as no menu of a window is.
-    def menu_entry(self, entry, depth):
-        self.translated(entry.name, "Content", entry.text)
-        caption = html.escape(entry.text.source)
-        if entry.entries:
-            popup = "".join(self.menu_entry(e, depth + 1) for e in entry.entries)
-            return (f'<div class="entry"><button type="button" role="menuitem" tabindex="-1" '
-                    f'id="{entry.name}" aria-haspopup="menu" aria-expanded="false">{caption}'
-                    f'</button><div role="menu" class="menu" aria-labelledby="{entry.name}" '
-                    f'hidden>{popup}</div></div>')
-        if entry.checkable:
-            checked = "true" if entry.checked else "false"
-            return (f'<button type="button" role="menuitemradio" tabindex="-1" id="{entry.name}" '
-                    f'aria-checked="{checked}">{caption}</button>')
-        return f'<button type="button" role="menuitem" tabindex="-1" id="{entry.name}">{caption}</button>'
+    def menu(self, parent):
+        out = []
+        for index, entry in enumerate(self.form.menu):
+            if entry.parent != parent:
+                continue
+            self.needs(entry.name, "Content", entry.caption)
+            caption = html.escape(entry.caption.source)
+            common = f'type="button" tabindex="-1" id="{entry.name}"'
+            if entry.submenu:
+                out.append(f'<div class="entry"><button {common} role="menuitem" '
+                           f'aria-haspopup="menu" aria-expanded="false">{caption}</button>'
+                           f'<div role="menu" class="menu" aria-labelledby="{entry.name}" hidden>'
+                           f'{self.menu(index)}</div></div>')
+            elif entry.checkable:
+                checked = "true" if entry.checked else "false"
+                out.append(f'<button {common} role="menuitemradio" aria-checked="{checked}">'
+                           f'{caption}</button>')
+            else:
+                out.append(f'<button {common} role="menuitem">{caption}</button>')
+        return "".join(out)
 
     def control(self, control):
-        if control.kind not in KINDS:
-            raise formmodel.FormError(f"{control.name}: no element stands for {control.kind}")
-        x, y, w, h = self.boxes[control.name]
         name = control.name
-        font = f";--f:{font_size(control.font_height)}"
-        place = f'style="--l:{x};--t:{y};--w:{w};--h:{h}{font}"'
+        box = self.layout.boxes[name]
+        caption = html.escape(control.caption.source)
         bold = " b" if control.bold else ""
-        caption = html.escape(control.text.source)
-        self.translated(name, "Content", control.text)
+        self.needs(name, "Content", control.caption)
         if control.kind == "Shape":
-            fill = hexcolour(control.fill) if control.fill else "#ffffff"
-            return f'<div class="sh" id="{name}" style="--l:{x};--t:{y};--w:{w};--h:{h};background:{fill}"></div>'
+            return (f'<div class="sh" id="{name}" style="{place(box)};'
+                    f'background:{control.fill.hex()}"></div>')
         if control.kind == "CaptionButton":
-            return f'<button type="button" class="bt{bold}" id="{name}" {place}>{caption}</button>'
+            return (f'<button type="button" class="bt{bold}" id="{name}" '
+                    f'style="{place(box, box[4])}">{caption}</button>')
         if control.kind == "AutoSizeLabel":
-            # The label grows to the right from its place, and to the left once
-            # its right edge would pass the form's line: a room from the
-            # window's left to that line, a shrinking gap before the label.
-            edge = scaled(control.right_edge) if control.right_edge is not None else ""
-            room = f'style="--l:{x};--t:{y};--h:{h};--e:{edge}{font}"'
-            kind = "room edge" if edge != "" else "room"
-            return (f'<div class="{kind}" {room}><span class="la{bold}" id="{name}">{caption}'
-                    f'</span></div>')
-        # A static text: a heading when it stands alone, a tile when it takes
-        # clicks.
-        self.translated(name, "Description", control.description)
-        self.translated(name, "BlankName", control.blank_name)
+            # A room from the window's left edge to the form's line, and in it
+            # a gap as wide as the label's place that gives way to the label.
+            room = f"--l:{box[0]};--t:{box[1]};--h:{box[3]};--f:{box[4]}"
+            kind = "room"
+            if control.right_edge is not None:
+                room += f";--e:{self.layout.edges[control.right_edge]}"
+                kind += " edge"
+            return (f'<div class="{kind}" style="{room}"><span class="la{bold}" id="{name}">'
+                    f'{caption}</span></div>')
+        # A static text: a tile when it takes clicks, else a heading.
         extra = ""
-        if control.description is not None:
-            extra += f' aria-description="{attribute_text(control.description.source)}"'
-        if control.blank_name is not None:
-            extra += f' data-blank="{attribute_text(control.blank_name.source)}"'
-        clicked = any(sender == name for sender, _, _ in self.form.connections)
-        tag = "div" if clicked else "h1"
-        kind = "st tile" if clicked else "st"
-        return f'<{tag} class="{kind}{bold}" id="{name}" {place}{extra}>{caption}</{tag}>'
+        for where, text, attr in (("Description", control.accessible_description,
+                                   "aria-description"),
+                                  ("BlankName", control.blank_accessible_name, "data-blank")):
+            if text is not None:
+                self.needs(name, where, text)
+                extra += f' {attr}="{attribute(text.source)}"'
+        colour = f";color:{control.text_colour.hex()}" if control.text_colour else ""
+        tile = name in self.clicked
+        tag, kind = ("div", "st tile") if tile else ("h1", "st")
+        return (f'<{tag} class="{kind}{bold}" id="{name}" style="{place(box, box[4])}{colour}"'
+                f'{extra}>{caption}</{tag}>')
 
     def client(self):
-        """The controls in the form's order; those of one group for assistive
-        technology stand together in it."""
+        """The controls in the form's order; the neighbours of one group for
+        assistive technology stand together in it."""
         out, group, members = [], None, []
 
         def flush():
@@ -198,31 +177,31 @@ class Page:
                 out.extend(members)
                 return
             group_id = "group-" + group.source
-            self.translated(group_id, "Label", group)
+            self.needs(group_id, "Label", group)
             out.append(f'<div class="group" role="group" id="{group_id}" '
-                       f'aria-label="{attribute_text(group.source)}">{"".join(members)}</div>')
+                       f'aria-label="{attribute(group.source)}">{"".join(members)}</div>')
 
         for control in self.form.controls:
-            key = control.group.source if control.group is not None else None
-            if key != (group.source if group is not None else None):
+            if control.accessible_group != group:
                 flush()
-                group, members = control.group, []
+                group, members = control.accessible_group, []
             members.append(self.control(control))
         flush()
         return "".join(out)
 
     def style(self):
-        width, height = (scaled(size) for size in self.form.client_size)
+        width, height = self.layout.client
         return "".join([
             # One CSS pixel per pixel of the 96-PPI window, less where the
             # screen is narrower than the window.
-            f":root{{--px:min(1px,100vw/{width});"
-            f"--fs:calc({font_size(self.form.font_height)}*var(--px));color-scheme:light}}",
+            f":root{{--px:min(1px,100vw/{width});--fs:calc({self.layout.font}*var(--px));"
+            "color-scheme:light}",
             "html{-webkit-text-size-adjust:100%;text-size-adjust:100%;touch-action:manipulation}",
             "body{margin:0;background:ButtonFace;color:ButtonText;font-family:sans-serif}",
             "button{font:inherit;color:inherit}",
             f".window{{position:relative;width:calc({width}*var(--px));margin:0 auto;"
-            "font-size:var(--fs);-webkit-user-select:none;user-select:none;-webkit-tap-highlight-color:transparent}",
+            "font-size:var(--fs);-webkit-user-select:none;user-select:none;"
+            "-webkit-tap-highlight-color:transparent}",
             f".client{{position:relative;height:calc({height}*var(--px))}}",
             ".group{display:contents}",
             ".sh,.st,.bt,.room{position:absolute;box-sizing:border-box;margin:0;"
@@ -232,7 +211,6 @@ class Page:
             ".b{font-weight:bold}",
             ".sh{border:1px solid #000}",
             ".st{text-align:center;line-height:normal;white-space:nowrap;cursor:default}",
-            ".tile{color:#000}",
             # The free cell shows nothing, and is read as one word.
             ".tile:empty::before{content:attr(data-blank);color:transparent;font-size:1px}",
             ".room{left:0;width:auto;display:flex;white-space:nowrap}",
@@ -248,7 +226,6 @@ class Page:
             ".entry{position:relative}",
             ".menu{position:absolute;left:0;top:100%;display:flex;flex-direction:column;"
             "background:Canvas;border:1px solid GrayText;box-shadow:0 2px 6px #0004;padding:2px 0}",
-            ".menu[hidden]{display:none}",
             ".menu .menu{left:100%;top:-3px}",
             ".menu button{position:relative;width:100%;padding:.3em 2em}",
             ".menu [aria-checked=true]::before{content:\"\\2713\"/\"\";position:absolute;left:.6em}",
@@ -270,8 +247,8 @@ class Page:
 
     def unavailable(self, reasons):
         """Why the game cannot start, in every language the game speaks, as
-        the player's is not known without the game: English, then the others
-        by their names."""
+        the player's cannot be chosen without the game: English, then the
+        others by their names."""
         out = []
         for name, reason in REASONS.items():
             if reason not in reasons or name not in self.notices:
@@ -286,8 +263,8 @@ class Page:
 
     def document(self):
         form = self.form
-        self.translated("", "Title", form.title)
-        menu = "".join(self.menu_entry(entry, 0) for entry in form.menu)
+        self.needs("", "Title", form.title)
+        menu = self.menu(None)
         client = self.client()
         title = html.escape(form.title.source)
         return "".join([
@@ -327,39 +304,50 @@ class Page:
         ])
 
     def table(self):
+        form = self.form
         lines = ["// Generated from the form by page.py; edit the form, not this.", "",
                  '#include "pagetable.h"', "", "namespace {", "",
                  "constexpr TPageConnection Connections[] = {"]
-        lines += [f"    {{{narrow(sender)}, {narrow(slot)}}},"
-                  for sender, _, slot in self.form.connections]
+        lines += [f"    {{{narrow(c.sender)}, {narrow(c.handler)}}},"
+                  for c in form.connections]
         lines += ["};", "", "constexpr TPageText Texts[] = {"]
-        context = self.form.class_name
-        for element_id, place, text in self.texts:
-            lines.append(f"    {{{narrow(element_id)}, TPageTextPlace::{place}, "
-                         f"{{{narrow(context)}, {narrow(text.source)}, "
-                         f"{narrow(text.comment)}}}, {str(text.translated).lower()}}},")
-        announced = ([c.name for c in self.form.controls if c.kind == "CaptionButton"] +
-                     [c.name for c in self.form.controls if c.role == "Notification"])
+        for element_id, where, text in self.texts:
+            lines.append(f"    {{{narrow(element_id)}, TPageTextPlace::{where}, "
+                         f"{{{narrow(text.context)}, {narrow(text.source)}, "
+                         f"{narrow(text.disambiguation)}}}, {str(text.translatable).lower()}}},")
+        announced = ([c.name for c in form.controls if c.kind == "CaptionButton"] +
+                     [c.name for c in form.controls if c.accessible_role == "Notification"])
         lines += ["};", "", "constexpr const char *Announced[] = {"]
         lines += [f"    {narrow(name)}," for name in announced]
+        timer = form.timer
         lines += ["};", "", "} // namespace", "",
                   "const std::span<const TPageConnection> PageConnections = Connections;",
                   "const std::span<const TPageText> PageTexts = Texts;",
-                  "const std::span<const char *const> PageAnnounced = Announced;", ""]
+                  "const std::span<const char *const> PageAnnounced = Announced;",
+                  f"const TPageConnection PageTimer = {{{narrow(timer.name)}, "
+                  f"{narrow(timer.handler)}}};", ""]
         return "\n".join(lines)
 
 
-def main(argv):
-    if len(argv) < 5:
-        sys.exit(__doc__)
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--layout", nargs=2, required=True, metavar=("NODE", "LAYOUT"))
+    parser.add_argument("form")
+    parser.add_argument("index")
+    parser.add_argument("table")
+    parser.add_argument("texts")
+    parser.add_argument("linguist", nargs="*")
+    args = parser.parse_args()
     try:
-        page = Page(formmodel.load(argv[1]), page_texts(argv[4]), translations(argv[5:]))
-        document = page.document()
-        write(argv[2], document)
-        write(argv[3], page.table())
-    except formmodel.FormError as error:
-        sys.exit(f"{argv[1]}: {error}")
+        form = formui.read(args.form)
+        page = Page(form, Layout(args.layout, form), page_texts(args.texts),
+                    translations(args.linguist))
+        write(args.index, page.document())
+        write(args.table, page.table())
+    except (formui.FormError, translation_table.TranslationError,
+            subprocess.CalledProcessError) as error:
+        raise SystemExit(f"page.py: {error}")
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    main()
