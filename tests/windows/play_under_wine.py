@@ -391,9 +391,12 @@ def exit_menu(player):
     player.deal()
     player.press_button()
     player.read_box(player.T("Kavelin"))
-    player.choose("mOptionsInterval1")
+    # At the slowest pace a busy machine still reads the first step twice
+    # alike before the next one comes.
+    player.choose("mOptionsInterval5")
     player.press_button()
-    s.wait_for("a demonstration", lambda v: player.count(v) == 1)
+    stop = player.button_reads(gametexts.STOP)
+    s.wait_for("a demonstration", lambda v: stop(v) and player.count(v) == 1)
     player.choose("mGameExit")
     player.end()
 
