@@ -4,7 +4,6 @@ dialog, the focus and the page's timers; clicks and taps at a control's
 middle, menu items chosen by opening their menus with clicks."""
 
 import os
-import re
 import sys
 
 from formlayout import TILES, Form
@@ -102,17 +101,10 @@ class GamePage:
         return self.b.wait_for(what, met, seconds)
 
     def count(self, view):
-        """The number on the move label: 0 for its caption without one, None
-        for anything else."""
-        text = view.text("laMove")
-        if text == self.T("Actual move:"):
-            return 0
-        found = re.fullmatch(self.T.pattern("Actual move: %1"), text or "")
-        return int(found.group(1)) if found else None
+        return self.T.move_count(view.text("laMove"))
 
     def maximum(self, view):
-        found = re.fullmatch(self.T.pattern("Maximum moves: %1"), view.text("laMoves") or "")
-        return int(found.group(1)) if found else None
+        return self.T.maximum_moves(view.text("laMoves"))
 
     def button_reads(self, caption):
         return lambda view: view.button() == self.T(caption)

@@ -68,6 +68,19 @@ class Texts:
         """A regular expression for the text, its number %1 as a group."""
         return re.escape(self(source)).replace("%1", r"(\d+)")
 
+    def move_count(self, caption):
+        """The number on the move label's caption: 0 for the caption without
+        one, None for anything else."""
+        if caption == self("Actual move:"):
+            return 0
+        found = re.fullmatch(self.pattern("Actual move: %1"), caption or "")
+        return int(found.group(1)) if found else None
+
+    def maximum_moves(self, caption):
+        """The number on the scramble label's caption, None for any other."""
+        found = re.fullmatch(self.pattern("Maximum moves: %1"), caption or "")
+        return int(found.group(1)) if found else None
+
     def about(self):
         """The about text: its first line, an empty line, the version line."""
         return self(ABOUT_GAME) + "\r\n\r\n" + self(ABOUT_VERSION)

@@ -70,17 +70,10 @@ class Player:
     # What the window shows.
 
     def count(self, view):
-        """The number on the move label: 0 for its caption without one, None
-        for anything else."""
-        text = view.text("laMove")
-        if text == self.T("Actual move:"):
-            return 0
-        found = re.fullmatch(self.T.pattern("Actual move: %1"), text or "")
-        return int(found.group(1)) if found else None
+        return self.T.move_count(view.text("laMove"))
 
     def maximum(self, view):
-        found = re.fullmatch(self.T.pattern("Maximum moves: %1"), view.text("laMoves") or "")
-        return int(found.group(1)) if found else None
+        return self.T.maximum_moves(view.text("laMoves"))
 
     def button_reads(self, caption):
         return lambda view: view.button() == self.T(caption) and view
