@@ -624,7 +624,9 @@ def offline(page, args):
             now = cached_files(page)
             return len(now) == 1 and mark in next(iter(now.values())).get("index.html", "") \
                 and now
-        b.wait_for("the new version in the cache", replaced)
+        # The browser looks for the new worker once the running one has gone
+        # idle, which takes half a minute and more on a busy machine.
+        b.wait_for("the new version in the cache", replaced, seconds=180)
         step("a new version of the site replaces the old cache")
 
         check_installable(page)
