@@ -82,7 +82,7 @@ public:
         if (Fault.isEmpty())
             Fault = FirstDifference(Expected, After);
         if (Fault.isEmpty())
-            Fault = Invariants(After, Dealt);
+            Fault = Invariants(Window, After, Dealt);
         return Fault;
     }
 
