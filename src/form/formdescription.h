@@ -72,6 +72,13 @@ struct TConnection {
     const char *Slot;
 };
 
+// The window's one timer, which is not a control: its name, and the handler
+// that each of its ticks runs.
+struct TTimerDescription {
+    const char *Name;
+    const char *Handler;
+};
+
 struct TFormDescription {
     const char *ClassName;
     TCaption Caption;
@@ -84,6 +91,7 @@ struct TFormDescription {
     // entries in their order.
     std::span<const TMenuEntryDescription> Menu;
     std::span<const TConnection> Connections;
+    TTimerDescription Timer;
 };
 
 extern const TFormDescription KavelinForm;

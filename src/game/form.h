@@ -82,12 +82,12 @@ protected:
 // and the tick count that seeds the run.
 class IForm {
 public:
-    virtual IStaticText &StaticText(std::string_view Name) = 0;
-    virtual IShape &Shape(std::string_view Name) = 0;
-    virtual ILabel &Label(std::string_view Name) = 0;
-    virtual IButton &Button(std::string_view Name) = 0;
-    virtual IMenuItem &MenuItem(std::string_view Name) = 0;
-    virtual ITimer &Timer(std::string_view Name) = 0;
+    virtual IStaticText &StaticTextNamed(std::string_view Name) = 0;
+    virtual IShape &ShapeNamed(std::string_view Name) = 0;
+    virtual ILabel &LabelNamed(std::string_view Name) = 0;
+    virtual IButton &ButtonNamed(std::string_view Name) = 0;
+    virtual IMenuItem &MenuItemNamed(std::string_view Name) = 0;
+    virtual ITimer &TimerNamed(std::string_view Name) = 0;
 
     // Modal: returns once the player has closed it, however that was done.
     // Line breaks in Text are written CR LF; long lines wrap.

@@ -61,7 +61,6 @@ inline constexpr TText HelpText = KAVELIN_TEXT(
 
 //: Title of the about dialog; quotation marks as in the help dialog's title.
 inline constexpr TText AboutTitle = KAVELIN_TEXT("TfKavelin", "About \"Kavelin\"", "");
-// The about text is this line, an empty one, and the version line.
 inline constexpr TText AboutGame = KAVELIN_TEXT(
     "TfKavelin", "Game: Move the tiles until the numbers form a sequence from 1 to 15.", "");
 //: The version, the month and year of the release and the credit to the

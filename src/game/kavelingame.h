@@ -1,11 +1,12 @@
 // The game as its window runs it: the form state and every handler, written
 // once for all front ends. A front end builds the controls from the form
-// description, hands them over as an IForm and forwards each event of the
-// form to the handler of the same name.
+// description, hands them over as an IForm and runs, for each event of the
+// form, the handler that the form's connection names (HandlerNamed).
 #pragma once
 
 #include "game/boardview.h"
 #include "game/form.h"
+#include "game/handlers.h"
 #include "puzzle/scramble.h"
 
 #include <array>
@@ -20,40 +21,14 @@ public:
     TKavelinGame(const TKavelinGame &) = delete;
     TKavelinGame &operator=(const TKavelinGame &) = delete;
 
-    void FormCreate();
-    void mGameNewClick();
-    void mGameExitClick();
-    void mOptionsLevel1Click();
-    void mOptionsLevel2Click();
-    void mOptionsLevel3Click();
-    void mOptionsInterval1Click();
-    void mOptionsInterval2Click();
-    void mOptionsInterval3Click();
-    void mOptionsInterval4Click();
-    void mOptionsInterval5Click();
-    void mHelpHelpClick();
-    void mHelpAboutClick();
-    void stGrid11Click();
-    void stGrid12Click();
-    void stGrid13Click();
-    void stGrid14Click();
-    void stGrid21Click();
-    void stGrid22Click();
-    void stGrid23Click();
-    void stGrid24Click();
-    void stGrid31Click();
-    void stGrid32Click();
-    void stGrid33Click();
-    void stGrid34Click();
-    void stGrid41Click();
-    void stGrid42Click();
-    void stGrid43Click();
-    void stGrid44Click();
-    void btStartClick();
-    void tiShowTimer();
+    // One for each slot of the form, listed in game/handlers.h.
+#define KAVELIN_DECLARE_HANDLER(Name) void Name();
+    KAVELIN_HANDLERS(KAVELIN_DECLARE_HANDLER)
+#undef KAVELIN_DECLARE_HANDLER
 
-    // The handler that the form description connects by this name, or
-    // nullptr; a front end that wires the form itself looks them up here.
+    // The handler that the form description connects by this name. A form
+    // that names a handler the game does not have is a fault of the build:
+    // the program stops there, at start-up, naming it.
     using THandler = void (TKavelinGame::*)();
     static THandler HandlerNamed(std::string_view Name);
 

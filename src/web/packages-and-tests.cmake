@@ -20,7 +20,5 @@ add_custom_target(package
 add_dependencies(package site)
 
 foreach(dir IN ITEMS tests/web bench/web)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-        add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
-    endif()
+    add_subdirectory(${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_BINARY_DIR}/${dir})
 endforeach()

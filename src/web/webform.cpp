@@ -34,11 +34,7 @@ TWebForm::TWebForm(TTranslation Language, std::string Tag)
     Game.emplace(*this);
     for (std::size_t Index = 0; Index < PageConnections.size(); ++Index) {
         const TPageConnection &Connection = PageConnections[Index];
-        const TKavelinGame::THandler Handler = TKavelinGame::HandlerNamed(Connection.Slot);
-        // The form connects an event to a handler the game does not have.
-        if (!Handler)
-            std::abort();
-        Wires.push_back({Connection.Sender, Handler});
+        Wires.push_back({Connection.Sender, TKavelinGame::HandlerNamed(Connection.Slot)});
         kavelin_dom_connect(Connection.Sender, static_cast<int>(Index));
     }
     Wires.push_back({PageTimer.Sender, TKavelinGame::HandlerNamed(PageTimer.Slot)});
@@ -72,7 +68,7 @@ std::u16string TWebForm::FormCaption(std::string_view Name) const {
     return {};
 }
 
-ITimer &TWebForm::Timer(std::string_view Name) {
+ITimer &TWebForm::TimerNamed(std::string_view Name) {
     if (Name != PageTimer.Sender)
         std::abort();
     if (!tiShow)

@@ -37,19 +37,21 @@ public:
     TWebForm(TTranslation Language, std::string Tag);
 
     // A control whose caption the game reads back starts with the form's.
-    IStaticText &StaticText(std::string_view Name) override {
+    IStaticText &StaticTextNamed(std::string_view Name) override {
         return StaticTexts.Named(Name, FormCaption(Name));
     }
-    IShape &Shape(std::string_view Name) override { return Shapes.Named(Name); }
-    ILabel &Label(std::string_view Name) override { return Labels.Named(Name, FormCaption(Name)); }
-    IButton &Button(std::string_view Name) override {
+    IShape &ShapeNamed(std::string_view Name) override { return Shapes.Named(Name); }
+    ILabel &LabelNamed(std::string_view Name) override {
+        return Labels.Named(Name, FormCaption(Name));
+    }
+    IButton &ButtonNamed(std::string_view Name) override {
         return Buttons.Named(Name, FormCaption(Name));
     }
     // A click raised from code runs the handlers the item's clicks run.
-    IMenuItem &MenuItem(std::string_view Name) override {
+    IMenuItem &MenuItemNamed(std::string_view Name) override {
         return MenuItems.Named(Name, [this, Sender = std::string(Name)] { Run(Sender); });
     }
-    ITimer &Timer(std::string_view Name) override;
+    ITimer &TimerNamed(std::string_view Name) override;
 
     void ShowMessage(std::u16string_view Title, std::u16string_view Text) override;
     void Close() override;

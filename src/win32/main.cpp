@@ -1,7 +1,7 @@
 // The program's entry: the player's language, the one window, the message
 // loop. Nothing is read at start-up and nothing is saved at the end.
 
-#include "kavelinwindow.h"
+#include "kavelin.h"
 #include "language.h"
 
 #include <commctrl.h>
@@ -18,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand) {
     INITCOMMONCONTROLSEX Controls{sizeof Controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&Controls);
 
-    TKavelinWindow Window(Instance, PlayerTranslation());
+    TfKavelin Window(Instance, PlayerTranslation());
     Window.Show(ShowCommand);
     MSG Message{};
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {

@@ -16,6 +16,7 @@ Usage: play_by_atspi.py PATH-TO-KAVELIN LOG-FILE [LINGUIST-FILE]
 """
 
 import faulthandler
+import os
 import re
 import subprocess
 import sys
@@ -28,6 +29,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 from playing import Failure, check, step  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+import gametexts  # noqa: E402  the tests' one copy of the game's English texts
 
 PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]
 # Bounds on the waits, so that a failing run ends; nothing is timed.
@@ -48,13 +52,6 @@ class Texts:
 
     def __call__(self, source, comment=None):
         return self.table.get((source, comment)) or source
-
-    def starting(self, prefix):
-        """The text whose source starts so."""
-        for (source, _), text in self.table.items():
-            if source.startswith(prefix):
-                return text
-        return prefix
 
     def pattern(self, source):
         """A regular expression for the text with its number %1 as a group."""
@@ -77,11 +74,6 @@ def free():
 
 def ordered():
     return [str(n) for n in range(1, 16)] + [free()]
-
-
-# The disambiguations of two of the button's captions.
-DONE = "button: the player has finished and asks for the verdict"
-SHOW = "button, a verb: replays a solution step by step"
 
 
 def pump():
@@ -266,8 +258,8 @@ def slide_between(before, after):
 
 
 def play(game):
-    start, done = T("Start", "button: deals a new game"), T("Done", DONE)
-    show, stop = T("Show", SHOW), T("Stop", "button: halts the replay")
+    start, done = T(*gametexts.START), T(*gametexts.DONE)
+    show, stop = T(*gametexts.SHOW), T(*gametexts.STOP)
     check(game.board() == ordered(), f"before the first deal the board reads {game.board()}")
     check(game.button.name == start, f"the button reads {game.button.name!r}")
     for caption in (T("Kavelin!"), T("Maximum moves:"), T("Actual move:")):
@@ -310,9 +302,8 @@ def play(game):
 
     step("a slide and a press that slides nothing are followed")
     press(game.button)
-    verdict = T("Congratulations! You have successfully ordered the numbers!"
-                if played == ordered() else "Sorry. But, this is not the correct number sequence!")
-    texts = game.read_and_close_dialog(T("Kavelin"))
+    verdict = T(gametexts.WON if played == ordered() else gametexts.LOST)
+    texts = game.read_and_close_dialog(T(gametexts.VERDICT_TITLE))
     check(verdict in texts, f"the verdict reads {texts}, not {verdict!r}")
     wait_for(f"the button to read {show}", lambda: game.button.name == show)
 
@@ -344,12 +335,11 @@ def play(game):
     step("the demonstration is followed")
     help_menu = T("Help", "menu title")
     game.choose(help_menu, T("Help", "menu item: opens the help text"))
-    texts = game.read_and_close_dialog(T("\"Kavelin\" Help"))
-    check(any(t.startswith(T.starting("The aim of the game")) for t in texts),
-          f"Help reads {texts}")
+    texts = game.read_and_close_dialog(T(gametexts.HELP_TITLE))
+    check(any(t.startswith(T(gametexts.HELP_TEXT)) for t in texts), f"Help reads {texts}")
     game.choose(help_menu, T("About"))
-    texts = game.read_and_close_dialog(T("About \"Kavelin\""))
-    first = T("Game: Move the tiles until the numbers form a sequence from 1 to 15.")
+    texts = game.read_and_close_dialog(T(gametexts.ABOUT_TITLE))
+    first = T(gametexts.ABOUT_GAME)
     check(any(t.startswith(first) for t in texts), f"About reads {texts}")
 
     step("Help and About are read")

@@ -27,11 +27,13 @@ import time
 from playing import Failure, check, step
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "shared"))
+import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+
 # Bounds on the waits, so that a failing run ends; nothing is timed.
 START_SECONDS = 60
 SPEECH_SECONDS = 15
-VERDICTS = ("Congratulations! You have successfully ordered the numbers!",
-            "Sorry. But, this is not the correct number sequence!")
+VERDICTS = (gametexts.WON, gametexts.LOST)
 # The voice settings that follow the text are a dict or a list of dicts.
 SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(?:[\[{].*)?$")
 BOARD_ITEM = re.compile(r"^(?:\d+|empty)$")

@@ -61,12 +61,12 @@ struct FakeForm : IForm {
     std::function<void()> WhileDialogOpen;
     bool Closed = false;
 
-    IStaticText &StaticText(std::string_view Name) override { return Text(Name); }
-    IShape &Shape(std::string_view Name) override { return Text(Name); }
-    ILabel &Label(std::string_view Name) override { return Text(Name); }
-    IButton &Button(std::string_view Name) override { return Text(Name); }
-    IMenuItem &MenuItem(std::string_view Name) override { return Items[std::string(Name)]; }
-    ITimer &Timer(std::string_view) override { return tiShow; }
+    IStaticText &StaticTextNamed(std::string_view Name) override { return Text(Name); }
+    IShape &ShapeNamed(std::string_view Name) override { return Text(Name); }
+    ILabel &LabelNamed(std::string_view Name) override { return Text(Name); }
+    IButton &ButtonNamed(std::string_view Name) override { return Text(Name); }
+    IMenuItem &MenuItemNamed(std::string_view Name) override { return Items[std::string(Name)]; }
+    ITimer &TimerNamed(std::string_view) override { return tiShow; }
     void ShowMessage(std::u16string_view Title, std::u16string_view Text) override {
         Messages.push_back({std::u16string(Title), std::u16string(Text)});
         if (WhileDialogOpen)

@@ -3,6 +3,7 @@
 // from what the tiles show, the end of a demonstration, and no handler behind
 // an open dialog.
 
+#include "boards.h"
 #include "fakeform.h"
 
 #include "game/gametexts.h"
@@ -186,27 +187,21 @@ TEST_P(Verdict, IsReadFromTheTiles) {
     EXPECT_TRUE(G.Is(StateShow));
 }
 
-TBoard Ordered() {
-    TBoard Board;
-    InitBoard(Board);
-    return Board;
-}
-
 TBoard WithFifteenInTheCorner() {
-    TBoard Board = Ordered();
+    TBoard Board = OrderedLayout();
     std::int32_t Row = BoardSize, Col = BoardSize;
     SlideTile(Board, 4, 3, Row, Col);
     return Board;
 }
 
 TBoard WithZeroOnATile() {
-    TBoard Board = Ordered();
+    TBoard Board = OrderedLayout();
     Board[1][1] = 0;
     return Board;
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Verdict,
-                         testing::Values(VerdictCase{"Ordered", Ordered(), true},
+                         testing::Values(VerdictCase{"Ordered", OrderedLayout(), true},
                                          VerdictCase{"FifteenInTheCorner", WithFifteenInTheCorner(),
                                                      false},
                                          VerdictCase{"ZeroOnATile", WithZeroOnATile(), false}),
@@ -227,8 +222,8 @@ TEST(Demonstration, TheLastTickEndsItOnTheOrderedBoard) {
     EXPECT_TRUE(G.Is(StateShow));
     EXPECT_FALSE(G.Form.tiShow.On);
     EXPECT_EQ(G.Handlers.MoveCounter, -1);
-    EXPECT_EQ(G.Handlers.Board, Ordered());
-    EXPECT_EQ(BoardOnView(G.Handlers.Texts), Ordered());
+    EXPECT_EQ(G.Handlers.Board, OrderedLayout());
+    EXPECT_EQ(BoardOnView(G.Handlers.Texts), OrderedLayout());
     EXPECT_EQ(G.Form.Text("laMove").Text, WithNumber(G.Shown(ActualMoveCount), Steps));
 }
 

@@ -1,14 +1,13 @@
 // The storm of random player actions, straight on the game: every handler a
 // player can reach and the timer's ticks, in random order, hundreds of
-// thousands of times. After each one the game must be whole. A run depends
-// on its seed alone: KAVELIN_STORM_SEED replays one, KAVELIN_STORM_ACTIONS
-// sets its length.
+// thousands of times. After each one the game must be whole, as every storm
+// checks it (storminvariants.h). A run depends on its seed alone:
+// KAVELIN_STORM_SEED replays one, KAVELIN_STORM_ACTIONS sets its length.
 
 #include "fakeform.h"
+#include "storminvariants.h"
 
-#include "game/gametexts.h"
 #include "game/kavelingame.h"
-#include "game/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -26,45 +25,19 @@ std::uint32_t FromEnvironment(const char *Name, std::uint32_t Otherwise) {
                            : Otherwise;
 }
 
-// What must hold after any action; empty when it does.
-std::string Fault(TKavelinGame &Game, FakeForm &Form, bool Dealt) {
-    const std::u16string Caption = Form.Text("btStart").Text;
-    const bool Stop = Caption == Form.Translate(StateStop);
-    if (Caption != Form.Translate(StateStart) && Caption != Form.Translate(StateDone) &&
-        Caption != Form.Translate(StateShow) && !Stop)
-        return "the button shows no state";
-    if (Form.tiShow.On != Stop)
-        return "the timer runs outside of a demonstration, or stands still in one";
-    for (const auto &[Group, Count] :
-         {std::pair{"mOptionsLevel", 3}, std::pair{"mOptionsInterval", 5}}) {
-        int Marks = 0;
-        for (int Item = 1; Item <= Count; ++Item)
-            Marks += Form.Items[Group + std::to_string(Item)].Checked;
-        if (Marks != 1)
-            return std::string(Group) + " has " + std::to_string(Marks) + " marks";
-    }
-    if (!Dealt)
-        return Caption == Form.Translate(StateStart) ? "" : "a state before the first deal";
-    if (BoardOnView(Game.Texts) != Game.Board)
-        return "the board on view is not the board in play";
-    std::vector<std::int32_t> Values(Game.Board.Cells.begin(), Game.Board.Cells.end());
-    std::sort(Values.begin(), Values.end());
-    for (std::size_t Cell = 0; Cell < Values.size(); ++Cell)
-        if (Values[Cell] != (Cell == 0 ? EmptyCell : static_cast<std::int32_t>(Cell)))
-            return "the board lost or doubled a tile";
-    if (Game.Board[Game.EmptyRow][Game.EmptyCol] != EmptyCell)
-        return "the free cell is not where the game keeps it";
+// What the fake form shows of what the game writes into it.
+TFormShows ShownOn(FakeForm &Form) {
+    TFormShows Shown;
+    for (std::size_t Item = 0; Item < Shown.LevelMarks.size(); ++Item)
+        Shown.LevelMarks[Item] = Form.Items["mOptionsLevel" + std::to_string(Item + 1)].Checked;
+    for (std::size_t Item = 0; Item < Shown.IntervalMarks.size(); ++Item)
+        Shown.IntervalMarks[Item] =
+            Form.Items["mOptionsInterval" + std::to_string(Item + 1)].Checked;
+    Shown.MovesLabel = Form.Text("laMoves").Text;
     for (std::int32_t Row = 1; Row <= BoardSize; ++Row)
         for (std::int32_t Col = 1; Col <= BoardSize; ++Col)
-            if (Form.Text(CellName("shGrid", Row, Col)).Colour !=
-                (Game.Board[Row][Col] == EmptyCell ? clWhite : clYellow))
-                return "a tile has the wrong colour";
-    const auto Steps = static_cast<std::int32_t>(Game.Moves.size());
-    if (Stop && (Game.MoveCounter < 0 || Game.MoveCounter >= Steps))
-        return "a demonstration runs with no step left";
-    if (Form.Text("laMoves").Text != WithNumber(Form.Translate(MaximumMovesCaption), Steps))
-        return "the label does not give the length of the deal";
-    return "";
+            Shown.TileColours[Row][Col] = Form.Text(CellName("shGrid", Row, Col)).Colour;
+    return Shown;
 }
 
 TEST(GameStorm, RandomActionsLeaveTheGameWhole) {
@@ -96,8 +69,10 @@ TEST(GameStorm, RandomActionsLeaveTheGameWhole) {
     const auto Begin = [&] {
         Game.reset();
         Form = std::make_unique<FakeForm>(u"[xx] ");
+        // The marks the form description starts with, as the game's first
+        // level and interval.
         Form->Items["mOptionsLevel1"].Checked = true;
-        Form->Items["mOptionsInterval2"].Checked = true;
+        Form->Items["mOptionsInterval1"].Checked = true;
         Game = std::make_unique<TKavelinGame>(*Form);
         Form->Items["mGameNew"].OnClick = [&] { Game->mGameNewClick(); };
         Game->FormCreate();
@@ -116,7 +91,7 @@ TEST(GameStorm, RandomActionsLeaveTheGameWhole) {
         const std::string &Name = Handlers[Which];
         (Game.get()->*TKavelinGame::HandlerNamed(Name))();
         Dealt = Dealt || Name == "mGameNewClick" || !Game->Moves.empty();
-        const std::string Found = Fault(*Game, *Form, Dealt);
+        const std::string Found = StormFault(*Game, ShownOn(*Form), Dealt);
         ASSERT_EQ(Found, "") << "after " << Name << ": seed " << Seed << ", action " << Action;
     }
 }

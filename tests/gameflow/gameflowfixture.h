@@ -6,6 +6,7 @@
 
 #include "windowfixture.h"
 
+#include "englishtexts.h"
 #include "puzzle/scramble.h"
 
 #include <QApplication>
@@ -128,6 +129,5 @@ inline SeenVerdict ClickButtonCatching(TfKavelin &Window, CloseBy How = CloseBy:
     return Seen;
 }
 
-inline const QString Congratulations =
-    QStringLiteral("Congratulations! You have successfully ordered the numbers!");
-inline const QString Sorry = QStringLiteral("Sorry. But, this is not the correct number sequence!");
+inline const QString Congratulations = QString::fromUtf8(EnglishText::Won);
+inline const QString Sorry = QString::fromUtf8(EnglishText::Lost);

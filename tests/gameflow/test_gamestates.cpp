@@ -192,7 +192,7 @@ private slots:
             break;
         }
         case Effect::Verdict:
-            VERIFY_GAME_DIALOG(Caught.Dialog, "Kavelin", Sorry);
+            VERIFY_GAME_DIALOG(Caught.Dialog, EnglishText::VerdictTitle, Sorry);
             QCOMPARE(Caught.CaptionWhileOpen, QString("Done"));
             QCOMPARE(BoardShown(*Window), Before.Shown);
             QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);

@@ -70,7 +70,7 @@ private slots:
         const TBoard Left = BoardShown(*Window);
 
         const SeenVerdict Seen = ClickButtonCatching(*Window);
-        VERIFY_GAME_DIALOG(Seen.Dialog, "Kavelin", text);
+        VERIFY_GAME_DIALOG(Seen.Dialog, EnglishText::VerdictTitle, text);
         QCOMPARE(Seen.CaptionWhileOpen, QString("Done"));
         QCOMPARE(Window->btStart->text(), QString("Show"));
         QVERIFY(!Window->tiShow->isActive());
@@ -100,7 +100,7 @@ private slots:
         Click(Window->btStart);
 
         const SeenVerdict Seen = ClickButtonCatching(*Window, how);
-        VERIFY_GAME_DIALOG(Seen.Dialog, "Kavelin", Sorry);
+        VERIFY_GAME_DIALOG(Seen.Dialog, EnglishText::VerdictTitle, Sorry);
         QCOMPARE(Seen.CaptionWhileOpen, QString("Done"));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Window->btStart->text(), QString("Show"));

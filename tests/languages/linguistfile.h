@@ -46,16 +46,6 @@ public:
                            Text);
     }
 
-    // The translation of the one text whose source starts so, for texts too
-    // long to repeat; empty when there is none.
-    QString WithSourceStarting(const char *Start) const {
-        const QString Prefix = QStringLiteral("TfKavelin") + QChar(0) + QString::fromUtf8(Start);
-        for (auto Text = Texts.begin(); Text != Texts.end(); ++Text)
-            if (Text.key().startsWith(Prefix))
-                return Text.value();
-        return QString();
-    }
-
     QString Error;
 
 private:

@@ -7,6 +7,7 @@
 // process of this test with that row's environment; the parent checks that
 // the child passed and shows what it said.
 
+#include "englishtexts.h"
 #include "gameflowfixture.h"
 #include "linguistfile.h"
 
@@ -226,10 +227,8 @@ private slots:
         // The verdict, in a dialog whose button speaks the language too.
         const bool Ordered = IsOrdered(BoardShown(*Window));
         const SeenVerdict Verdict = ClickButtonCatching(*Window);
-        VERIFY_GAME_DIALOG(Verdict.Dialog, T("Kavelin"),
-                           Ordered
-                               ? T("Congratulations! You have successfully ordered the numbers!")
-                               : T("Sorry. But, this is not the correct number sequence!"));
+        VERIFY_GAME_DIALOG(Verdict.Dialog, T(EnglishText::VerdictTitle),
+                           T(Ordered ? EnglishText::Won : EnglishText::Lost));
         QCOMPARE(Verdict.Dialog.Buttons.value(0).remove('&'),
                  QCoreApplication::translate("QPlatformTheme", "OK").remove('&'));
         // Qt's own translation is in: its buttons are not English.
@@ -250,18 +249,14 @@ private slots:
 
         // Help quotes the captions as the player sees them.
         const SeenDialog Help = CatchDialog([&] { Window->mHelpHelp->trigger(); });
-        // Untranslated, the text is the English one that the menu tests spell out.
-        VERIFY_GAME_DIALOG(Help, T("\"Kavelin\" Help"),
-                           Chosen.isEmpty() ? Translated(HelpText)
-                                            : T.WithSourceStarting("The aim of the game"));
+        // Untranslated, the text is the English one that the tests expect.
+        VERIFY_GAME_DIALOG(Help, T(EnglishText::HelpTitle), T(EnglishText::HelpText));
         for (const QString &Quoted : {Translated(StateDone), Translated(StateShow),
                                       Window->mGameNew->text(), Window->mGame->title()})
             QVERIFY2(Help.Text.contains(Quoted), qPrintable(Quoted));
         const SeenDialog About = CatchDialog([&] { Window->mHelpAbout->trigger(); });
-        VERIFY_GAME_DIALOG(
-            About, T("About \"Kavelin\""),
-            T("Game: Move the tiles until the numbers form a sequence from 1 to 15.") + "\n\n" +
-                T("Version 1.0, March 2023. Written and kept by the Kavelin developers."));
+        VERIFY_GAME_DIALOG(About, T(EnglishText::AboutTitle),
+                           T(EnglishText::AboutGame) + "\n\n" + T(EnglishText::AboutVersion));
         QVERIFY2(About.Text.contains("1.0") && About.Text.contains("2023"), qPrintable(About.Text));
     }
 

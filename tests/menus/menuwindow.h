@@ -36,7 +36,7 @@ inline void BringInto(TfKavelin &Window, const QString &State) {
     if (State == "Show")
         return;
     Click(Window.btStart);
-    Window.tiShowTimer();
+    Window.Game.tiShowTimer();
 }
 
 // Everything of a game that a menu item other than Game > New and Exit must

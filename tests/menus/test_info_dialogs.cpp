@@ -3,25 +3,22 @@
 
 #include "menuwindow.h"
 
+#include "englishtexts.h"
 #include "game/gametexts.h"
+#include "widgets/utf16.h"
 
 #include <QSignalSpy>
 
 namespace {
 
-const QString Help = QStringLiteral(
-    "The aim of the game is to move the tiles in a way that the numbers form an ascending sequence "
-    "(from left to right and from top to bottom). A tile can be moved if there is a free space at "
-    "its left, right, top or bottom side. To move a tile, just click it; when finished, push the "
-    "\"Done\" button. When the button caption is \"Show\", you can view the computer moving the "
-    "tiles in a number of moves equal to the one indicated. Use \"New\" in the \"Game\" menu "
-    "to make new level settings active and start a new game. Enjoy!");
+const QString Help = QString::fromUtf8(EnglishText::HelpText);
+const QString AboutFirstLine = QString::fromUtf8(EnglishText::AboutGame);
+const QString AboutLastLine = QString::fromUtf8(EnglishText::AboutVersion);
 
-const QString AboutFirstLine =
-    QStringLiteral("Game: Move the tiles until the numbers form a sequence from 1 to 15.");
-
-// The About text's last line: what follows the first line and the empty one.
-QString AboutLastLine() { return TranslatedAboutText().section(QStringLiteral("\r\n\r\n"), 1); }
+// The About text as the game puts it together in the player's language.
+QString AboutTextShown() {
+    return ToQString(AboutText([](const TText &Text) { return ToUtf16(Translated(Text)); }));
+}
 
 } // namespace
 
@@ -31,7 +28,7 @@ class TestInfoDialogs : public QObject {
     Q_OBJECT
 private slots:
     void helpTextIsOneParagraph() {
-        QCOMPARE(Translated(HelpTitle), QString("\"Kavelin\" Help"));
+        QCOMPARE(Translated(HelpTitle), QString(EnglishText::HelpTitle));
         QCOMPARE(Translated(HelpText), Help);
         QCOMPARE(Translated(HelpText).size(), 512);
         QVERIFY(!Translated(HelpText).contains('\r'));
@@ -40,14 +37,15 @@ private slots:
     }
 
     void aboutTextHasThreeLines() {
-        QCOMPARE(Translated(AboutTitle), QString("About \"Kavelin\""));
-        const QString Text = TranslatedAboutText();
+        QCOMPARE(Translated(AboutTitle), QString(EnglishText::AboutTitle));
+        const QString Text = AboutTextShown();
         QVERIFY(Text.startsWith(AboutFirstLine + "\r\n\r\n"));
         // Exactly the two breaks after the first line, each CR LF, and none at the end.
         QCOMPARE(Text.count("\r\n"), 2);
         QCOMPARE(Text.count('\r'), 2);
         QCOMPARE(Text.count('\n'), 2);
-        const QString Last = AboutLastLine();
+        const QString Last = Text.section(QStringLiteral("\r\n\r\n"), 1);
+        QCOMPARE(Last, AboutLastLine);
         QVERIFY(!Last.isEmpty());
         QVERIFY(!Last.contains('\r') && !Last.contains('\n'));
         QVERIFY(!Last.endsWith(' '));
@@ -86,10 +84,10 @@ private slots:
 
         const SeenDialog Seen = CatchDialog([&] { Choose(*Window, Name); }, How);
         if (Name == "mHelpHelp")
-            VERIFY_GAME_DIALOG(Seen, "\"Kavelin\" Help", Help);
+            VERIFY_GAME_DIALOG(Seen, EnglishText::HelpTitle, Help);
         else
-            VERIFY_GAME_DIALOG(Seen, "About \"Kavelin\"",
-                               AboutFirstLine + "\n\n" + AboutLastLine());
+            VERIFY_GAME_DIALOG(Seen, EnglishText::AboutTitle,
+                               AboutFirstLine + "\n\n" + AboutLastLine);
 
         const GameView After = ViewOf(*Window);
         COMPARE_GAME_FRAME(After, Before);

@@ -229,7 +229,7 @@ private slots:
         if (RunsOut) {
             const auto Steps = Window->Game.Moves.size();
             for (std::size_t Tick = 0; Tick < Steps && Window->tiShow->isActive(); ++Tick)
-                Window->tiShowTimer();
+                Window->Game.tiShowTimer();
             QVERIFY(IsOrdered(BoardShown(*Window)));
         } else {
             Click(Window->btStart);

@@ -96,7 +96,7 @@ void Perform(TfKavelin &Window, StormPointer &Pointer, const Action &A) {
         QTest::keyClick(Window.btStart, Qt::Key_Space);
         break;
     case Kind::Tick:
-        Window.tiShowTimer();
+        Window.Game.tiShowTimer();
         break;
     case Kind::GameNew:
         Window.mGameNew->trigger();

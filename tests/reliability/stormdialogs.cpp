@@ -47,7 +47,7 @@ void StormDialogs::Poll() {
     case WhileOpen::Nothing:
         break;
     case WhileOpen::Tick:
-        Window.tiShowTimer();
+        Window.Game.tiShowTimer();
         break;
     case WhileOpen::ClickWindow:
         Pointer.Click(Plan.Where);

@@ -19,6 +19,7 @@
 #include "stormpointer.h"
 #include "windowfixture.h"
 
+#include "englishtexts.h"
 #include "game/gametexts.h"
 
 #include <QElapsedTimer>
@@ -28,12 +29,6 @@
 #include <map>
 
 namespace {
-
-const QString Sorry = QStringLiteral("Sorry. But, this is not the correct number sequence!");
-const QString Congratulations =
-    QStringLiteral("Congratulations! You have successfully ordered the numbers!");
-
-QString Plain(QString Text) { return Text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
 
 bool Neighbours(Cell A, std::int32_t Row, std::int32_t Col) {
     return (A.Row == Row && std::abs(A.Col - Col) == 1) ||
@@ -82,7 +77,7 @@ public:
         if (Fault.isEmpty())
             Fault = FirstDifference(Expected, After);
         if (Fault.isEmpty())
-            Fault = Invariants(After, Dealt);
+            Fault = Invariants(Window, After, Dealt);
         return Fault;
     }
 
@@ -227,11 +222,11 @@ private:
                     return Fault;
             } else if (Before.Caption == Translated(StateDone)) {
                 Dialogs = 1;
-                Title = QStringLiteral("Kavelin");
+                Title = QString::fromUtf8(EnglishText::VerdictTitle);
                 GameSnapshot Ordered = Before;
                 ShowOnTiles(this->Ordered, Ordered);
                 const bool Correct = Before.TileTexts == Ordered.TileTexts;
-                Text = Correct ? Congratulations : Sorry;
+                Text = QString::fromUtf8(Correct ? EnglishText::Won : EnglishText::Lost);
                 ++(Correct ? Right : Wrong);
                 Expected.Caption = Translated(StateShow);
             } else if (Before.Caption == Translated(StateShow)) {
@@ -270,13 +265,14 @@ private:
             break;
         case Kind::Help:
             Dialogs = 1;
-            Title = Translated(HelpTitle);
-            Text = Plain(Translated(HelpText));
+            Title = QString::fromUtf8(EnglishText::HelpTitle);
+            Text = QString::fromUtf8(EnglishText::HelpText);
             break;
         case Kind::About:
             Dialogs = 1;
-            Title = Translated(AboutTitle);
-            Text = Plain(TranslatedAboutText());
+            Title = QString::fromUtf8(EnglishText::AboutTitle);
+            Text = QString::fromUtf8(EnglishText::AboutGame) + "\n\n" +
+                   QString::fromUtf8(EnglishText::AboutVersion);
             break;
         case Kind::Solve:
             break;

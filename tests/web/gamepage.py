@@ -9,7 +9,7 @@ import sys
 from formlayout import TILES, Form
 from pagesession import WAIT_SECONDS, check, step
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
 import gametexts  # noqa: E402  the tests' one copy of the game's English texts
 from gametexts import Texts  # noqa: E402
 

@@ -15,7 +15,7 @@
 // Each prints one JSON document a line, and ends with status 0 if every check
 // held, 1 otherwise.
 #include "game/gametexts.h"
-#include "kavelinwindow.h"
+#include "kavelin.h"
 #include "texts/translation.h"
 #include "texts/translationtable.h"
 
@@ -126,11 +126,11 @@ LRESULT CALLBACK NoteAndCloseBoxes(int Code, WPARAM W, LPARAM L) {
     return CallNextHookEx(nullptr, Code, W, L);
 }
 
-void Choose(TKavelinWindow &Window, const char *Item) {
+void Choose(TfKavelin &Window, const char *Item) {
     SendMessageW(Window.Handle(), WM_COMMAND, MAKEWPARAM(IdOf(Item), 0), 0);
 }
 
-void PressButton(TKavelinWindow &Window) {
+void PressButton(TfKavelin &Window) {
     SendMessageW(GetDlgItem(Window.Handle(), IdOf("btStart")), BM_CLICK, 0, 0);
 }
 
@@ -166,7 +166,7 @@ void Captions(HINSTANCE Instance) {
     for (const TLanguageTable &Language : CompiledLanguages)
         Languages.emplace_back(Language);
     for (const TTranslation &Language : Languages) {
-        TKavelinWindow Window(Instance, Language);
+        TfKavelin Window(Instance, Language);
         HWND Button = GetDlgItem(Window.Handle(), IdOf("btStart"));
         const int Room = CaptionRoom(Button);
         for (const TText &State : {StateStart, StateDone, StateShow, StateStop}) {
@@ -209,7 +209,7 @@ void ReadMenu(HMENU Menu, const std::string &Path, std::string &Out) {
     }
 }
 
-std::string MenuNow(TKavelinWindow &Window) {
+std::string MenuNow(TfKavelin &Window) {
     std::string Entries;
     ReadMenu(GetMenu(Window.Handle()), "", Entries);
     return "[" + Entries + "]";
@@ -221,7 +221,7 @@ constexpr const char *Marked[] = {"mOptionsLevel1",    "mOptionsLevel2",    "mOp
                                   "mOptionsInterval4", "mOptionsInterval5"};
 
 void Menu(HINSTANCE Instance) {
-    TKavelinWindow Window(Instance, TTranslation());
+    TfKavelin Window(Instance, TTranslation());
     std::printf("{\"chosen\": null, \"menu\": %s}\n", MenuNow(Window).c_str());
     for (const char *Item : Marked) {
         Choose(Window, Item);
@@ -254,7 +254,7 @@ void Pace(HINSTANCE Instance) {
     RealSetTimer = __imp_SetTimer;
     Redirect(&NotedSetTimer);
     HHOOK Hook = SetWindowsHookExW(WH_CBT, CloseBoxes, nullptr, GetCurrentThreadId());
-    TKavelinWindow Window(Instance, TTranslation());
+    TfKavelin Window(Instance, TTranslation());
     // Start deals, Done gives the verdict: the button reads Show.
     PressButton(Window);
     PressButton(Window);
@@ -279,7 +279,7 @@ void Pace(HINSTANCE Instance) {
 
 void Boxes(HINSTANCE Instance) {
     HHOOK Hook = SetWindowsHookExW(WH_CBT, NoteAndCloseBoxes, nullptr, GetCurrentThreadId());
-    TKavelinWindow Window(Instance, TTranslation());
+    TfKavelin Window(Instance, TTranslation());
     PressButton(Window); // Start
     PressButton(Window); // Done: the verdict
     Choose(Window, "mHelpHelp");

@@ -10,11 +10,14 @@ end the game, and Exit is not in the monkey's menu either."""
 
 import os
 import random
+import sys
 
-import gametexts
-from gametexts import Texts
 from gameview import MAIN_CLASS, TILES, board_is_whole
 from winesession import Session, arguments, check, step
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+from gametexts import Texts  # noqa: E402
 
 ACTIONS = 300
 BURST = 4

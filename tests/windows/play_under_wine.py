@@ -22,14 +22,17 @@ Scenarios:
 
 import os
 import re
+import sys
 import time
 
-import gametexts
 import screenpicture
-from gametexts import Texts
 from gameview import ORDERED, PLACES, TILES, board_is_whole, box_buttons, box_has_icon, box_texts, \
     scaled, slid_from
 from winesession import POLL_SECONDS, WAIT_SECONDS, Failure, Session, arguments, check, step
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+from gametexts import Texts  # noqa: E402
 
 # The tile text boxes, 98 design units, on screens of these pixels per inch.
 TILE_PIXELS = {96: 78, 120: 98, 144: 118, 192: 158}

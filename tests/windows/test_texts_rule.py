@@ -30,7 +30,7 @@ FIXTURE = """<?xml version="1.0" encoding="utf-8"?>
 
 def main():
     sys.path.insert(0, sys.argv[1])
-    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
     import translation_table
     from gametexts import Texts
 

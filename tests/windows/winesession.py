@@ -274,10 +274,30 @@ class Session:
             quiet, emptied=[COLOURS_KEY])
         # Each program started from now on reads these anew: the reader says
         # which DPI it found.
-        self.reader = Reader(self.wine, self.reader_program, quiet, self.logs["reader"])
-        dpi = self.reader.ask("read")["dpi"]
+        dpi = self.start_reader(quiet)["dpi"]
         check(dpi == self.dpi, f"the screen has {dpi} pixels per inch, not {self.dpi}")
         step(f"Wine is ready at {self.dpi} pixels per inch")
+
+    def start_reader(self, env):
+        """Starts the reader and returns its first reading. Like reg, a Wine
+        program now and then ends at once, without a word, while the server
+        of the run before is still going down; a reader that has ended
+        before its first answer is started again."""
+        for attempt in range(3):
+            self.reader = Reader(self.wine, self.reader_program, env, self.logs["reader"])
+            try:
+                return self.reader.ask("read")
+            except Failure as failure:
+                if attempt == 2:
+                    raise
+                # One that still runs gave no answer: that is no start-up
+                # trouble.
+                try:
+                    self.reader.process.wait(5)
+                except subprocess.TimeoutExpired:
+                    raise failure from None
+                step("the reader ended before its first answer; starting it again")
+                run_quietly([self.wineserver, "-w"], env)
 
     def set_registry(self, values, env, emptied=()):
         """Writes (key, name, value) rows into the prefix's registry in one

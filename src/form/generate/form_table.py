@@ -106,6 +106,7 @@ def generate(form, form_name, header):
         "    Controls,",
         "    Menu,",
         "    Connections,",
+        f"    {{{narrow(form.timer.name)}, {narrow(form.timer.handler)}}},",
         "};",
         "",
     ]
@@ -122,6 +123,8 @@ def main(argv):
         form = formui.read(arguments.form)
     except formui.FormError as error:
         sys.exit(str(error))
+    if form.timer is None:
+        sys.exit(f"{arguments.form}: the form names no timer; the demonstration needs one")
     write(arguments.output, generate(form, os.path.basename(arguments.form), arguments.header))
 
 

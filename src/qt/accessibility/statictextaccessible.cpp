@@ -1,9 +1,10 @@
 #include "accessibility/statictextaccessible.h"
 
 #include "accessibility/accessiblegroup.h"
-#include "widgets/statictext.h"
+#include "accessibility/pressabletext.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -12,8 +13,8 @@ namespace {
 
 QAccessibleInterface *MakeInterface(const QString &ClassName, QObject *Object) {
     if (ClassName == QLatin1String("StaticText"))
-        if (auto *Text = qobject_cast<StaticText *>(Object))
-            return new StaticTextAccessible(Text);
+        if (auto *Text = dynamic_cast<IPressableText *>(Object))
+            return new StaticTextAccessible(static_cast<QWidget *>(Object), *Text);
     // Only a plain container can hold a group; any other widget class keeps
     // the interface Qt gives it.
     if (ClassName == QLatin1String("QWidget") && Object && Object->isWidgetType() &&
@@ -25,17 +26,17 @@ QAccessibleInterface *MakeInterface(const QString &ClassName, QObject *Object) {
 // A click reaches the text only when the mouse could reach it: while a modal
 // dialog is up, or while the text is hidden or disabled, the press does
 // nothing either; nor does it on a text that offers none.
-bool TakesClicks(const StaticText &Text) {
-    if (!Text.takesClicks() || !Text.isVisible() || !Text.isEnabled())
+bool ReachedByClicks(const QWidget &Widget, const IPressableText &Text) {
+    if (!Text.TakesClicks() || !Widget.isVisible() || !Widget.isEnabled())
         return false;
     const QWindow *Modal = QGuiApplication::modalWindow();
-    return !Modal || Modal == Text.window()->windowHandle();
+    return !Modal || Modal == Widget.window()->windowHandle();
 }
 
 } // namespace
 
-StaticTextAccessible::StaticTextAccessible(StaticText *Text)
-    : QAccessibleWidget(Text, QAccessible::StaticText) {}
+StaticTextAccessible::StaticTextAccessible(QWidget *Widget, IPressableText &Text)
+    : QAccessibleWidget(Widget, QAccessible::StaticText), Pressable(Text) {}
 
 void *StaticTextAccessible::interface_cast(QAccessible::InterfaceType Type) {
     if (Type == QAccessible::TextInterface)
@@ -46,11 +47,12 @@ void *StaticTextAccessible::interface_cast(QAccessible::InterfaceType Type) {
 QString StaticTextAccessible::text(QAccessible::Text Kind) const {
     if (Kind != QAccessible::Name)
         return QAccessibleWidget::text(Kind);
-    const auto *Text = static_cast<const StaticText *>(widget());
+    const QWidget *Text = widget();
     if (!Text->accessibleName().isEmpty())
         return Text->accessibleName();
-    if (!Text->text().isEmpty())
-        return Text->text();
+    const QString Caption = Text->property("text").toString();
+    if (!Caption.isEmpty())
+        return Caption;
     return Text->property(BlankAccessibleNameProperty).toString();
 }
 
@@ -61,7 +63,7 @@ QAccessibleInterface *StaticTextAccessible::parent() const {
 }
 
 QStringList StaticTextAccessible::actionNames() const {
-    if (!static_cast<const StaticText *>(widget())->takesClicks())
+    if (!Pressable.TakesClicks())
         return QAccessibleWidget::actionNames();
     return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
@@ -71,10 +73,8 @@ void StaticTextAccessible::doAction(const QString &Action) {
         QAccessibleWidget::doAction(Action);
         return;
     }
-    // The very signal a click emits, so that whatever the form connects to
-    // the click runs, and nothing else.
-    if (TakesClicks(*static_cast<StaticText *>(widget())))
-        emit static_cast<StaticText *>(widget())->clicked();
+    if (ReachedByClicks(*widget(), Pressable))
+        Pressable.Click();
 }
 
 QStringList StaticTextAccessible::keyBindingsForAction(const QString &Action) const {

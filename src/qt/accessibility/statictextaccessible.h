@@ -13,11 +13,11 @@
 
 #include <QAccessibleWidget>
 
-class StaticText;
+class IPressableText;
 
 class StaticTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit StaticTextAccessible(StaticText *Text);
+    StaticTextAccessible(QWidget *Widget, IPressableText &Text);
 
     void *interface_cast(QAccessible::InterfaceType Type) override;
     QString text(QAccessible::Text Kind) const override;
@@ -45,10 +45,12 @@ public:
 private:
     QString Shown() const;
 
+    IPressableText &Pressable;
     mutable qsizetype Width = 0;
 };
 
-// Lets Qt build the interfaces above for every static text, and the groups
+// Lets Qt build the interfaces above for every static text (a widget of the
+// class StaticText that is an IPressableText), and the groups
 // that static texts may belong to. Installing twice is harmless.
 void InstallStaticTextAccessibility();
 

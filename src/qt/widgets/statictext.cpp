@@ -24,7 +24,7 @@ void StaticText::setFontColor(const QColor &color) {
 
 void StaticText::SetCaption(std::u16string_view Caption) { setText(ToQString(Caption)); }
 
-bool StaticText::takesClicks() const {
+bool StaticText::TakesClicks() const {
     return isSignalConnected(QMetaMethod::fromSignal(&StaticText::clicked));
 }
 

@@ -4,13 +4,14 @@
 // colour unless it is given a colour of its own.
 #pragma once
 
+#include "accessibility/pressabletext.h"
 #include "game/form.h"
 #include "widgets/utf16.h"
 
 #include <QColor>
 #include <QLabel>
 
-class StaticText : public QLabel, public IStaticText {
+class StaticText : public QLabel, public IStaticText, public IPressableText {
     Q_OBJECT
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
 public:
@@ -22,9 +23,8 @@ public:
     // fixed background must not take a scheme's text colour.
     void setFontColor(const QColor &color);
 
-    // Whether anything listens to the clicks: a text that nothing connects
-    // to is only read, and offers no press.
-    bool takesClicks() const;
+    bool TakesClicks() const override;
+    void Click() override { emit clicked(); }
 
     std::u16string Caption() const override { return ToUtf16(text()); }
     void SetCaption(std::u16string_view Caption) override;

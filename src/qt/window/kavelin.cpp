@@ -6,7 +6,9 @@
 
 #include <stdexcept>
 
-TfKavelin::TfKavelin(QWidget *parent) : QMainWindow(parent), Game(BuildForm()) { FormCreate(); }
+TfKavelin::TfKavelin(QWidget *parent) : QMainWindow(parent), Game(BuildForm()) {
+    Game.FormCreate();
+}
 
 IForm &TfKavelin::BuildForm() {
     setupUi(this);
@@ -17,19 +19,39 @@ IForm &TfKavelin::BuildForm() {
     KeepFromMaximising(*this);
     ScaleFromDesign(*this);
 
-    tiShow = new ::Timer(this);
-    tiShow->setObjectName(QStringLiteral("tiShow"));
-    connect(tiShow, &QTimer::timeout, this, &TfKavelin::tiShowTimer);
+    tiShow = new Timer(this);
+    tiShow->setObjectName(QString::fromUtf8(KavelinForm.Timer.Name));
+    // Before the menu items are taken: an item puts its mark back after its
+    // handler has run.
+    Wire();
 
     for (QAction *Action : findChildren<QAction *>())
         MenuItems.emplace_back(*Action);
     for (std::int32_t Row = 1; Row <= BoardSize; ++Row)
         for (std::int32_t Col = 1; Col <= BoardSize; ++Col) {
-            Shapes[Row][Col] = &Named<::Shape>(CellName("shGrid", Row, Col));
-            Texts[Row][Col] = &Named<::StaticText>(CellName("stGrid", Row, Col));
+            Shapes[Row][Col] = &Named<Shape>(CellName("shGrid", Row, Col));
+            Texts[Row][Col] = &Named<StaticText>(CellName("stGrid", Row, Col));
         }
     return *this;
 }
+
+void TfKavelin::Wire() {
+    for (const TConnection &Connection : KavelinForm.Connections) {
+        const TKavelinGame::THandler Handler = TKavelinGame::HandlerNamed(Connection.Slot);
+        const auto Go = [this, Handler] { Run(Handler); };
+        if (Connection.Signal == TSignal::Triggered)
+            connect(&Named<QAction>(Connection.Sender), &QAction::triggered, this, Go);
+        else if (auto *Text = findChild<StaticText *>(QString::fromUtf8(Connection.Sender)))
+            connect(Text, &StaticText::clicked, this, Go);
+        else
+            connect(&Named<QAbstractButton>(Connection.Sender), &QAbstractButton::clicked, this,
+                    Go);
+    }
+    const TKavelinGame::THandler Tick = TKavelinGame::HandlerNamed(KavelinForm.Timer.Handler);
+    connect(tiShow, &QTimer::timeout, this, [this, Tick] { Run(Tick); });
+}
+
+void TfKavelin::Run(TKavelinGame::THandler Handler) { (Game.*Handler)(); }
 
 template <class Control> Control &TfKavelin::Named(std::string_view Name) {
     const QString ObjectName = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
@@ -39,15 +61,15 @@ template <class Control> Control &TfKavelin::Named(std::string_view Name) {
     return *Found;
 }
 
-IStaticText &TfKavelin::StaticText(std::string_view Name) { return Named<::StaticText>(Name); }
-IShape &TfKavelin::Shape(std::string_view Name) { return Named<::Shape>(Name); }
-ILabel &TfKavelin::Label(std::string_view Name) { return Named<AutoSizeLabel>(Name); }
-IButton &TfKavelin::Button(std::string_view Name) { return Named<CaptionButton>(Name); }
-ITimer &TfKavelin::Timer(std::string_view Name) { return Named<::Timer>(Name); }
+IStaticText &TfKavelin::StaticTextNamed(std::string_view Name) { return Named<StaticText>(Name); }
+IShape &TfKavelin::ShapeNamed(std::string_view Name) { return Named<Shape>(Name); }
+ILabel &TfKavelin::LabelNamed(std::string_view Name) { return Named<AutoSizeLabel>(Name); }
+IButton &TfKavelin::ButtonNamed(std::string_view Name) { return Named<CaptionButton>(Name); }
+ITimer &TfKavelin::TimerNamed(std::string_view Name) { return Named<Timer>(Name); }
 
-IMenuItem &TfKavelin::MenuItem(std::string_view Name) {
+IMenuItem &TfKavelin::MenuItemNamed(std::string_view Name) {
     const QAction &Action = Named<QAction>(Name);
-    for (::MenuItem &Item : MenuItems)
+    for (MenuItem &Item : MenuItems)
         if (&Item.Action == &Action)
             return Item;
     throw std::logic_error("the form has no menu item " + std::string(Name));
@@ -62,35 +84,3 @@ void TfKavelin::Close() { close(); }
 std::u16string TfKavelin::Translate(const TText &Text) const { return ToUtf16(Translated(Text)); }
 
 std::uint32_t TfKavelin::TickCount() const { return MillisecondTicks(); }
-
-void TfKavelin::FormCreate() { Game.FormCreate(); }
-void TfKavelin::mGameNewClick() { Game.mGameNewClick(); }
-void TfKavelin::mGameExitClick() { Game.mGameExitClick(); }
-void TfKavelin::mOptionsLevel1Click() { Game.mOptionsLevel1Click(); }
-void TfKavelin::mOptionsLevel2Click() { Game.mOptionsLevel2Click(); }
-void TfKavelin::mOptionsLevel3Click() { Game.mOptionsLevel3Click(); }
-void TfKavelin::mOptionsInterval1Click() { Game.mOptionsInterval1Click(); }
-void TfKavelin::mOptionsInterval2Click() { Game.mOptionsInterval2Click(); }
-void TfKavelin::mOptionsInterval3Click() { Game.mOptionsInterval3Click(); }
-void TfKavelin::mOptionsInterval4Click() { Game.mOptionsInterval4Click(); }
-void TfKavelin::mOptionsInterval5Click() { Game.mOptionsInterval5Click(); }
-void TfKavelin::mHelpHelpClick() { Game.mHelpHelpClick(); }
-void TfKavelin::mHelpAboutClick() { Game.mHelpAboutClick(); }
-void TfKavelin::stGrid11Click() { Game.stGrid11Click(); }
-void TfKavelin::stGrid12Click() { Game.stGrid12Click(); }
-void TfKavelin::stGrid13Click() { Game.stGrid13Click(); }
-void TfKavelin::stGrid14Click() { Game.stGrid14Click(); }
-void TfKavelin::stGrid21Click() { Game.stGrid21Click(); }
-void TfKavelin::stGrid22Click() { Game.stGrid22Click(); }
-void TfKavelin::stGrid23Click() { Game.stGrid23Click(); }
-void TfKavelin::stGrid24Click() { Game.stGrid24Click(); }
-void TfKavelin::stGrid31Click() { Game.stGrid31Click(); }
-void TfKavelin::stGrid32Click() { Game.stGrid32Click(); }
-void TfKavelin::stGrid33Click() { Game.stGrid33Click(); }
-void TfKavelin::stGrid34Click() { Game.stGrid34Click(); }
-void TfKavelin::stGrid41Click() { Game.stGrid41Click(); }
-void TfKavelin::stGrid42Click() { Game.stGrid42Click(); }
-void TfKavelin::stGrid43Click() { Game.stGrid43Click(); }
-void TfKavelin::stGrid44Click() { Game.stGrid44Click(); }
-void TfKavelin::btStartClick() { Game.btStartClick(); }
-void TfKavelin::tiShowTimer() { Game.tiShowTimer(); }

@@ -1,6 +1,6 @@
 // The game's one window in Qt. Its controls come from the form description
-// kavelin.ui, whose connections lead to the slots below; each slot hands its
-// event to the game, which this window serves as its form.
+// kavelin.ui by uic; each event that the form connects runs the game's
+// handler of that name, which this window serves as its form.
 #pragma once
 
 #include "game/kavelingame.h"
@@ -19,63 +19,34 @@ public:
     explicit TfKavelin(QWidget *parent = nullptr);
 
     // Not a widget, so not on the form: paces the demonstration.
-    ::Timer *tiShow = nullptr;
+    Timer *tiShow = nullptr;
     // The tiles' widgets by row and column.
-    TGrid<::Shape *> Shapes{};
-    TGrid<::StaticText *> Texts{};
+    TGrid<Shape *> Shapes{};
+    TGrid<StaticText *> Texts{};
 
 private:
-    std::deque<::MenuItem> MenuItems;
+    std::deque<MenuItem> MenuItems;
 
 public:
     TKavelinGame Game;
-
-public slots:
-    void FormCreate();
-    void mGameNewClick();
-    void mGameExitClick();
-    void mOptionsLevel1Click();
-    void mOptionsLevel2Click();
-    void mOptionsLevel3Click();
-    void mOptionsInterval1Click();
-    void mOptionsInterval2Click();
-    void mOptionsInterval3Click();
-    void mOptionsInterval4Click();
-    void mOptionsInterval5Click();
-    void mHelpHelpClick();
-    void mHelpAboutClick();
-    void stGrid11Click();
-    void stGrid12Click();
-    void stGrid13Click();
-    void stGrid14Click();
-    void stGrid21Click();
-    void stGrid22Click();
-    void stGrid23Click();
-    void stGrid24Click();
-    void stGrid31Click();
-    void stGrid32Click();
-    void stGrid33Click();
-    void stGrid34Click();
-    void stGrid41Click();
-    void stGrid42Click();
-    void stGrid43Click();
-    void stGrid44Click();
-    void btStartClick();
-    void tiShowTimer();
 
 private:
     // Builds the window from its form and scales it; the game, made next,
     // takes its controls from what this has built.
     IForm &BuildForm();
+    // Connects each event of the form, and the timer's tick, to the game's
+    // handler that the form names for it.
+    void Wire();
+    void Run(TKavelinGame::THandler Handler);
 
     template <class Control> Control &Named(std::string_view Name);
 
-    IStaticText &StaticText(std::string_view Name) override;
-    IShape &Shape(std::string_view Name) override;
-    ILabel &Label(std::string_view Name) override;
-    IButton &Button(std::string_view Name) override;
-    IMenuItem &MenuItem(std::string_view Name) override;
-    ITimer &Timer(std::string_view Name) override;
+    IStaticText &StaticTextNamed(std::string_view Name) override;
+    IShape &ShapeNamed(std::string_view Name) override;
+    ILabel &LabelNamed(std::string_view Name) override;
+    IButton &ButtonNamed(std::string_view Name) override;
+    IMenuItem &MenuItemNamed(std::string_view Name) override;
+    ITimer &TimerNamed(std::string_view Name) override;
     void ShowMessage(std::u16string_view Title, std::u16string_view Text) override;
     void Close() override;
     std::u16string Translate(const TText &Text) const override;

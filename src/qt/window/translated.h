@@ -6,6 +6,3 @@
 #include <QString>
 
 QString Translated(const TText &Text);
-
-// The about text: its first line, an empty line, and the version line.
-QString TranslatedAboutText();

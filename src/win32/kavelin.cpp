@@ -1,4 +1,4 @@
-#include "kavelinwindow.h"
+#include "kavelin.h"
 
 #include "firstpicture.h"
 #include "utf16.h"
@@ -14,9 +14,7 @@ namespace {
 constexpr DWORD WindowStyle =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
 
-// The demonstration's timer is not on the form; its ticks go to this handler.
-constexpr const char *TimerName = "tiShow";
-constexpr const char *TimerSlot = "tiShowTimer";
+// The form's one timer, which is not a control, by its ID for SetTimer.
 constexpr UINT_PTR TimerId = 1;
 
 template <class Control>
@@ -43,7 +41,7 @@ HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
 
 } // namespace
 
-TKavelinWindow::TKavelinWindow(HINSTANCE Instance, const TTranslation &Language)
+TfKavelin::TfKavelin(HINSTANCE Instance, const TTranslation &Language)
     : Form(KavelinForm), Translation(Language), Scale(SystemDesignScale()), Fonts(Scale) {
     Menu.emplace(Form, Window, [this](const TCaption &Caption) { return Translation.Of(Caption); });
     CreateMainWindow(Instance);
@@ -55,16 +53,16 @@ TKavelinWindow::TKavelinWindow(HINSTANCE Instance, const TTranslation &Language)
     Play->FormCreate();
 }
 
-TKavelinWindow::~TKavelinWindow() {
+TfKavelin::~TfKavelin() {
     if (Window)
         DestroyWindow(Window);
 }
 
-void TKavelinWindow::CreateMainWindow(HINSTANCE Instance) {
+void TfKavelin::CreateMainWindow(HINSTANCE Instance) {
     const std::wstring ClassName = WideAscii(Form.ClassName);
     WNDCLASSEXW Class{};
     Class.cbSize = sizeof Class;
-    Class.lpfnWndProc = &TKavelinWindow::WindowProc;
+    Class.lpfnWndProc = &TfKavelin::WindowProc;
     Class.hInstance = Instance;
     // The window has no icon of its own: the title bar, the task bar and the
     // task switcher show the program's.
@@ -87,7 +85,7 @@ void TKavelinWindow::CreateMainWindow(HINSTANCE Instance) {
         throw std::runtime_error("the main window cannot be created");
 }
 
-void TKavelinWindow::BuildControls() {
+void TfKavelin::BuildControls() {
     std::vector<TDesignRect> Design;
     std::vector<TDeviceRect> Device;
     for (const TControlDescription &Control : Form.Controls) {
@@ -130,7 +128,7 @@ void TKavelinWindow::BuildControls() {
 // The shapes are the window's own picture. The static texts on them cover
 // all but their outlines, and the window paints around its controls
 // (WS_CLIPCHILDREN).
-void TKavelinWindow::PaintShapes() {
+void TfKavelin::PaintShapes() {
     PAINTSTRUCT Painting;
     HDC Canvas = BeginPaint(Window, &Painting);
     for (const TShapeControl &Each : Shapes)
@@ -138,7 +136,7 @@ void TKavelinWindow::PaintShapes() {
     EndPaint(Window, &Painting);
 }
 
-const TShapeControl *TKavelinWindow::ShapeUnder(const TControlDescription &Control) const {
+const TShapeControl *TfKavelin::ShapeUnder(const TControlDescription &Control) const {
     for (const TShapeControl &Each : Shapes)
         if (LiesWithin(Control.Box, Each.Description().Box))
             return &Each;
@@ -150,7 +148,7 @@ const TShapeControl *TKavelinWindow::ShapeUnder(const TControlDescription &Contr
 // in the work area of its monitor, clear of the task bar: at the form's place
 // where it fits, otherwise moved in, and cut to the work area only where it
 // is larger, so that its title bar and close box are always on the screen.
-void TKavelinWindow::FitClientArea() {
+void TfKavelin::FitClientArea() {
     RECT Client, Frame;
     GetClientRect(Window, &Client);
     GetWindowRect(Window, &Frame);
@@ -168,7 +166,7 @@ void TKavelinWindow::FitClientArea() {
                      Placed.bottom - Placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int TKavelinWindow::ControlId(std::string_view Name) const {
+int TfKavelin::ControlId(std::string_view Name) const {
     for (const TControlDescription &Control : Form.Controls)
         if (Control.Name == Name)
             return Control.Id;
@@ -179,19 +177,14 @@ int TKavelinWindow::ControlId(std::string_view Name) const {
                            ", which the form does not hold");
 }
 
-void TKavelinWindow::Wire() {
-    for (const TConnection &Connection : Form.Connections) {
-        const TKavelinGame::THandler Handler = TKavelinGame::HandlerNamed(Connection.Slot);
-        if (!Handler)
-            throw std::logic_error("the game has no handler " + std::string(Connection.Slot));
-        Wires.push_back({ControlId(Connection.Sender), Connection.Signal, Handler});
-    }
-    TimerHandler = TKavelinGame::HandlerNamed(TimerSlot);
-    if (!TimerHandler)
-        throw std::logic_error("the game has no handler " + std::string(TimerSlot));
+void TfKavelin::Wire() {
+    for (const TConnection &Connection : Form.Connections)
+        Wires.push_back({ControlId(Connection.Sender), Connection.Signal,
+                         TKavelinGame::HandlerNamed(Connection.Slot)});
+    TimerHandler = TKavelinGame::HandlerNamed(Form.Timer.Handler);
 }
 
-void TKavelinWindow::Show(int ShowCommand) {
+void TfKavelin::Show(int ShowCommand) {
     std::vector<HWND> Controls;
     for (const TStaticTextControl &Each : StaticTexts)
         Controls.push_back(Each.Handle());
@@ -220,14 +213,13 @@ void TKavelinWindow::Show(int ShowCommand) {
     SetFocus(Buttons.front().Handle());
 }
 
-LRESULT CALLBACK TKavelinWindow::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
+LRESULT CALLBACK TfKavelin::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
     if (Message == WM_NCCREATE) {
-        auto *Self =
-            static_cast<TKavelinWindow *>(reinterpret_cast<CREATESTRUCTW *>(L)->lpCreateParams);
+        auto *Self = static_cast<TfKavelin *>(reinterpret_cast<CREATESTRUCTW *>(L)->lpCreateParams);
         Self->Window = Window;
         SetWindowLongPtrW(Window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(Self));
     }
-    auto *Self = reinterpret_cast<TKavelinWindow *>(GetWindowLongPtrW(Window, GWLP_USERDATA));
+    auto *Self = reinterpret_cast<TfKavelin *>(GetWindowLongPtrW(Window, GWLP_USERDATA));
     if (!Self)
         return DefWindowProcW(Window, Message, W, L);
     if (Message == WM_NCDESTROY) {
@@ -238,7 +230,7 @@ LRESULT CALLBACK TKavelinWindow::WindowProc(HWND Window, UINT Message, WPARAM W,
     return Self->Receive(Message, W, L);
 }
 
-LRESULT TKavelinWindow::Receive(UINT Message, WPARAM W, LPARAM L) {
+LRESULT TfKavelin::Receive(UINT Message, WPARAM W, LPARAM L) {
     switch (Message) {
     case WM_COMMAND:
         Command(W, L);
@@ -275,7 +267,7 @@ LRESULT TKavelinWindow::Receive(UINT Message, WPARAM W, LPARAM L) {
 
 // A menu choice comes without a control; a click on a push button or a
 // static text comes as BN_CLICKED, once the mouse is released over it.
-void TKavelinWindow::Command(WPARAM W, LPARAM L) {
+void TfKavelin::Command(WPARAM W, LPARAM L) {
     if (!Play)
         return;
     const auto Id = static_cast<std::int32_t>(LOWORD(W));
@@ -294,7 +286,7 @@ void TKavelinWindow::Command(WPARAM W, LPARAM L) {
         }
 }
 
-HBRUSH TKavelinWindow::CaptionColours(HWND Control, HDC Canvas) const {
+HBRUSH TfKavelin::CaptionColours(HWND Control, HDC Canvas) const {
     for (const TStaticTextControl &Each : StaticTexts)
         if (Each.Handle() == Control)
             return Each.Background.Prepare(Canvas);
@@ -304,34 +296,34 @@ HBRUSH TKavelinWindow::CaptionColours(HWND Control, HDC Canvas) const {
     return nullptr;
 }
 
-IStaticText &TKavelinWindow::StaticText(std::string_view Name) {
+IStaticText &TfKavelin::StaticTextNamed(std::string_view Name) {
     return Named(StaticTexts, Name, "static text");
 }
-IShape &TKavelinWindow::Shape(std::string_view Name) { return Named(Shapes, Name, "shape"); }
-ILabel &TKavelinWindow::Label(std::string_view Name) { return Named(Labels, Name, "label"); }
-IButton &TKavelinWindow::Button(std::string_view Name) { return Named(Buttons, Name, "button"); }
+IShape &TfKavelin::ShapeNamed(std::string_view Name) { return Named(Shapes, Name, "shape"); }
+ILabel &TfKavelin::LabelNamed(std::string_view Name) { return Named(Labels, Name, "label"); }
+IButton &TfKavelin::ButtonNamed(std::string_view Name) { return Named(Buttons, Name, "button"); }
 
-IMenuItem &TKavelinWindow::MenuItem(std::string_view Name) {
+IMenuItem &TfKavelin::MenuItemNamed(std::string_view Name) {
     if (TMenuItemControl *Item = Menu->Named(Name))
         return *Item;
     throw std::logic_error("the form has no menu item " + std::string(Name));
 }
 
-ITimer &TKavelinWindow::Timer(std::string_view Name) {
-    if (Name != TimerName)
+ITimer &TfKavelin::TimerNamed(std::string_view Name) {
+    if (Name != Form.Timer.Name)
         throw std::logic_error("the window has no timer " + std::string(Name));
     return *tiShow;
 }
 
 // The system's message box, owned by the window so that the window takes no
 // clicks while it is open; it breaks lines at CR LF and wraps long ones.
-void TKavelinWindow::ShowMessage(std::u16string_view Title, std::u16string_view Text) {
+void TfKavelin::ShowMessage(std::u16string_view Title, std::u16string_view Text) {
     MessageBoxW(Window, Wide(Text).c_str(), Wide(Title).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 // As the close box does: the window goes, and with it the message loop.
-void TKavelinWindow::Close() { SendMessageW(Window, WM_CLOSE, 0, 0); }
+void TfKavelin::Close() { SendMessageW(Window, WM_CLOSE, 0, 0); }
 
-std::u16string TKavelinWindow::Translate(const TText &Text) const { return Translation.Of(Text); }
+std::u16string TfKavelin::Translate(const TText &Text) const { return Translation.Of(Text); }
 
-std::uint32_t TKavelinWindow::TickCount() const { return GetTickCount(); }
+std::uint32_t TfKavelin::TickCount() const { return GetTickCount(); }

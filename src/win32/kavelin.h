@@ -5,7 +5,6 @@
 #pragma once
 
 #include "button.h"
-#include "systemscale.h"
 #include "fonts.h"
 #include "form/formdescription.h"
 #include "game/kavelingame.h"
@@ -13,8 +12,9 @@
 #include "mainmenu.h"
 #include "shape.h"
 #include "statictext.h"
-#include "timer.h"
+#include "systemscale.h"
 #include "texts/translation.h"
+#include "timer.h"
 
 #include <windows.h>
 
@@ -22,13 +22,13 @@
 #include <optional>
 #include <vector>
 
-class TKavelinWindow final : private IForm {
+class TfKavelin final : private IForm {
 public:
     // Builds the window, hidden, and runs the game's FormCreate.
-    TKavelinWindow(HINSTANCE Instance, const TTranslation &Language);
-    ~TKavelinWindow();
-    TKavelinWindow(const TKavelinWindow &) = delete;
-    TKavelinWindow &operator=(const TKavelinWindow &) = delete;
+    TfKavelin(HINSTANCE Instance, const TTranslation &Language);
+    ~TfKavelin();
+    TfKavelin(const TfKavelin &) = delete;
+    TfKavelin &operator=(const TfKavelin &) = delete;
 
     // Shows the window as ShowCommand asks, but never maximised, with the
     // push button focused, and paints it.
@@ -51,12 +51,12 @@ private:
     const TShapeControl *ShapeUnder(const TControlDescription &Control) const;
     int ControlId(std::string_view Name) const;
 
-    IStaticText &StaticText(std::string_view Name) override;
-    IShape &Shape(std::string_view Name) override;
-    ILabel &Label(std::string_view Name) override;
-    IButton &Button(std::string_view Name) override;
-    IMenuItem &MenuItem(std::string_view Name) override;
-    ITimer &Timer(std::string_view Name) override;
+    IStaticText &StaticTextNamed(std::string_view Name) override;
+    IShape &ShapeNamed(std::string_view Name) override;
+    ILabel &LabelNamed(std::string_view Name) override;
+    IButton &ButtonNamed(std::string_view Name) override;
+    IMenuItem &MenuItemNamed(std::string_view Name) override;
+    ITimer &TimerNamed(std::string_view Name) override;
     void ShowMessage(std::u16string_view Title, std::u16string_view Text) override;
     void Close() override;
     std::u16string Translate(const TText &Text) const override;

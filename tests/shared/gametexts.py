@@ -1,35 +1,48 @@
 """The game's texts as a player reads them: the translations of a Linguist
-file, or the English source texts without one. The Windows game compiles the
-same files in, so what it shows must be what they say."""
+file, or the English source texts without one. The Windows game and the web
+page compile the same files in, so what they show must be what they say.
+Shared by the tests of the Windows game and of the web page."""
 
+import json
 import os
 import re
 import xml.etree.ElementTree as ET
 
-# The disambiguations of the captions whose source text is used twice.
-START = ("Start", "button: deals a new game")
-DONE = ("Done", "button: the player has finished and asks for the verdict")
-SHOW = ("Show", "button, a verb: replays a solution step by step")
-STOP = ("Stop", "button: halts the replay")
 
-WON = "Congratulations! You have successfully ordered the numbers!"
-LOST = "Sorry. But, this is not the correct number sequence!"
-HELP_TEXT = (
-    "The aim of the game is to move the tiles in a way that the numbers form an ascending "
-    "sequence (from left to right and from top to bottom). A tile can be moved if there is a "
-    "free space at its left, right, top or bottom side. To move a tile, just click it; when "
-    "finished, push the \"Done\" button. When the button caption is \"Show\", you can view the "
-    "computer moving the tiles in a number of moves equal to the one indicated. Use \"New\" in "
-    "the \"Game\" menu to make new level settings active and start a new game. Enjoy!")
-ABOUT_GAME = "Game: Move the tiles until the numbers form a sequence from 1 to 15."
-ABOUT_VERSION = "Version 1.0, March 2023. Written and kept by the Kavelin developers."
+# The English texts the tests expect, kept once in englishtexts.json beside
+# this module, which the C++ tests read too.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "englishtexts.json"),
+          encoding="utf-8") as _file:
+    _ENGLISH = json.load(_file)
+
+
+def _english(name):
+    """The source text of a text of englishtexts.json; for a caption whose
+    source text is used twice, the pair of it and its disambiguation."""
+    entry = _ENGLISH[name]
+    return (entry["text"], entry["comment"]) if "comment" in entry else entry["text"]
+
+
+# The captions of the button's four states, each with its disambiguation.
+START = _english("Start")
+DONE = _english("Done")
+SHOW = _english("Show")
+STOP = _english("Stop")
+
+VERDICT_TITLE = _english("VerdictTitle")
+WON = _english("Won")
+LOST = _english("Lost")
+HELP_TITLE = _english("HelpTitle")
+HELP_TEXT = _english("HelpText")
+ABOUT_TITLE = _english("AboutTitle")
+ABOUT_GAME = _english("AboutGame")
+ABOUT_VERSION = _english("AboutVersion")
 # The web page's own texts: where the game cannot start, and after Exit in a
 # tab the page may not close.
-NEEDS_SCRIPTS = "Kavelin needs JavaScript, which is switched off in this browser."
-NEEDS_WEBASSEMBLY = "Kavelin needs WebAssembly, which this browser does not offer."
-NEEDS_SERVER = ("Kavelin cannot start from a file. Put its folder on a web server and open the "
-                "page's address.")
-ENDED = "The game has ended."
+NEEDS_SCRIPTS = _english("NeedsScripts")
+NEEDS_WEBASSEMBLY = _english("NeedsWebAssembly")
+NEEDS_SERVER = _english("NeedsServer")
+ENDED = _english("Ended")
 
 
 DROPPED = {"vanished", "obsolete"}
