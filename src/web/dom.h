@@ -27,6 +27,10 @@ int kavelin_dom_language_count();
 // Writes entry Index as a NUL-ended string of at most Size bytes.
 void kavelin_dom_language(int Index, char *Name, int Size);
 void kavelin_dom_set_language(const char *Tag);
+// Whether the notice of a page where the game cannot start is written in the
+// language Tag ("pt-BR"), and keeping only that one of its languages.
+bool kavelin_dom_has_notice(const char *Tag);
+void kavelin_dom_keep_notice(const char *Tag);
 std::uint32_t kavelin_dom_tick_count();
 // The page answers from now on: the handlers are wired.
 void kavelin_dom_ready();

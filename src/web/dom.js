@@ -41,6 +41,12 @@ mergeInto(LibraryManager.library, {
   kavelin_dom_set_language: function (tag) {
     document.documentElement.lang = UTF8ToString(tag);
   },
+  kavelin_dom_has_notice: function (tag) {
+    return Kavelin.hasNotice(UTF8ToString(tag));
+  },
+  kavelin_dom_keep_notice: function (tag) {
+    Kavelin.keepNotice(UTF8ToString(tag));
+  },
   kavelin_dom_tick_count: function () {
     return Date.now() >>> 0;
   },

@@ -1,36 +1,14 @@
 // The game in a web page: the page is already on the screen, laid out from the
 // form; the game takes its elements as its controls and answers their events.
-#include "dom.h"
+#include "pagelanguage.h"
 #include "texts/languagechoice.h"
 #include "webform.h"
 
 #include <emscripten/emscripten.h>
 
-#include <string>
-#include <vector>
-
 namespace {
 
 TWebForm *Page = nullptr;
-
-// The browser's languages, in the player's order (navigator.languages).
-std::vector<std::string> PageLanguages() {
-    std::vector<std::string> Languages;
-    for (int Index = 0, Count = kavelin_dom_language_count(); Index < Count; ++Index) {
-        char Name[64] = {};
-        kavelin_dom_language(Index, Name, sizeof Name);
-        Languages.emplace_back(Name);
-    }
-    return Languages;
-}
-
-// A translation's name as HTML names its language: "pt_BR" is "pt-BR".
-std::string LanguageTag(std::string Name) {
-    for (char &Each : Name)
-        if (Each == '_')
-            Each = '-';
-    return Name.empty() ? "en" : Name;
-}
 
 } // namespace
 

@@ -201,11 +201,22 @@ var Kavelin = (function () {
 
   // Where the game cannot start, the page says so rather than show a board
   // that does not answer.
+  // It says so in every language the game speaks, until notice.js (plain
+  // script, which runs here) has kept the player's.
   function unavailable(why) {
     var notice = element('unavailable');
     element('TfKavelin').hidden = true;
     notice.setAttribute('data-why', why);
     notice.hidden = false;
+    var chooser = doc.createElement('script');
+    chooser.src = 'notice.js';
+    chooser.onload = function () {
+      KavelinNotice({});
+    };
+    doc.body.appendChild(chooser);
+  }
+  function noticeTexts() {
+    return element('unavailable').querySelectorAll('p[lang]');
   }
   var game = {
     onAbort: function () {
@@ -250,6 +261,17 @@ var Kavelin = (function () {
     close: close,
     announce: function (text) {
       element('announce').textContent = text;
+    },
+    hasNotice: function (tag) {
+      return Array.prototype.some.call(noticeTexts(), function (text) {
+        return text.lang === tag;
+      });
+    },
+    keepNotice: function (tag) {
+      Array.prototype.forEach.call(noticeTexts(), function (text) {
+        text.hidden = text.lang !== tag;
+      });
+      root.lang = tag;
     },
     languages: function () {
       return navigator.languages || [navigator.language || ''];

@@ -70,8 +70,9 @@ def game_state(view):
 
 # The form as designed.
 
-def check_texts(page, view):
-    T, form = page.T, page.form
+def check_texts(page, view, T=None):
+    """The texts of the page in the player's language, or in T's."""
+    T, form = T or page.T, page.form
     check(view.title == T(form.title), f"the page is called {view.title!r}")
     check(view.text("StaticText1") == T(form.controls["StaticText1"]["text"]),
           f"the heading reads {view.text('StaticText1')!r}")
@@ -816,43 +817,64 @@ def no_script(page, args):
     b.cdp("Network.enable")
     b.cdp("Network.setBlockedURLs", urls=["*.js", "*.wasm"])
     view = page.open(started=False)
-    check_texts(page, view)
+    check_texts(page, view, Texts())
     check_layout(page, view)
     step("the HTML alone shows the form as designed, in English")
     b.cdp("Network.setBlockedURLs", urls=[])
 
     copy = tempfile.mkdtemp(prefix="kavelin-file-site-")
     shutil.copytree(page.site.root, os.path.join(copy, "site"))
+    # (case, prepare, address, reason, whether the page can choose a language)
     cases = [
         ("scripts off", lambda: b.cdp("Emulation.setScriptExecutionDisabled", value=True),
-         page.site.url, gametexts.NEEDS_SCRIPTS),
+         page.site.url, gametexts.NEEDS_SCRIPTS, False),
         ("no WebAssembly", lambda: b.cdp("Page.addScriptToEvaluateOnNewDocument",
                                          source="delete window.WebAssembly;"), page.site.url,
-         gametexts.NEEDS_WEBASSEMBLY),
+         gametexts.NEEDS_WEBASSEMBLY, True),
         ("opened as a file", lambda: None, "file://" + os.path.join(copy, "site", "index.html"),
-         gametexts.NEEDS_SERVER),
+         gametexts.NEEDS_SERVER, True),
     ]
-    # Without the game the player's language is not known: the page says it
-    # in every language the game speaks.
+    # With scripts off nothing can know the player's language: the page says
+    # it in every language the game speaks. Where only the game cannot run,
+    # the page keeps the player's, by the game's rule.
     languages = [Texts()] + [Texts(os.path.join(args.translations, name))
                              for name in sorted(os.listdir(args.translations))
                              if name.endswith(".ts")]
     reasons = (gametexts.NEEDS_SCRIPTS, gametexts.NEEDS_WEBASSEMBLY, gametexts.NEEDS_SERVER)
+    own_tag = args.language.replace("_", "-")
     failed = []
     try:
-        for case, prepare, address, reason in cases:
+        for case, prepare, address, reason, chosen in cases:
             prepare()
             b.driver.get(address)
+            others = sorted({T(reason) for T in languages} - {page.T(reason)})
+
+            def said_in_one_language():
+                said, board = b.js(UNAVAILABLE)
+                kept = said and not any(other in said for other in others)
+                return kept and (said, board)
+
             try:
-                said, board = b.wait_for(f"the page to say why the game cannot start ({case})",
-                                         lambda: (lambda r: r[0] and r)(b.js(UNAVAILABLE)))
+                if chosen:
+                    said, board = b.wait_for(
+                        f"the page to say in the player's language why the game cannot start "
+                        f"({case})", said_in_one_language)
+                    check(page.T(reason) in said,
+                          f"{case}: the page does not say {page.T(reason)!r}: {said!r}")
+                    lang = b.js("return document.documentElement.lang")
+                    check(lang == own_tag, f"{case}: <html lang> is {lang!r}, not {own_tag!r}")
+                    told = f"in the player's language ({lang})"
+                else:
+                    said, board = b.wait_for(
+                        f"the page to say why the game cannot start ({case})",
+                        lambda: (lambda r: r[0] and r)(b.js(UNAVAILABLE)))
+                    unsaid = [T(reason) for T in languages if T(reason) not in said]
+                    check(not unsaid, f"{case}: the page does not say {unsaid}")
+                    told = f"in {len(languages)} languages"
                 check(not board, f"{case}: the page shows a board that cannot answer")
-                unsaid = [T(reason) for T in languages if T(reason) not in said]
-                check(not unsaid, f"{case}: the page does not say {unsaid}")
                 wrong = [other for other in reasons if other != reason and other in said]
                 check(not wrong, f"{case}: the page gives the wrong reason {wrong}")
-                step(f"{case}: the page says why in {len(languages)} languages and shows no "
-                     f"board: {said[:60]!r}...")
+                step(f"{case}: the page says why {told} and shows no board: {said[:60]!r}...")
             except CheckFailed as error:
                 print(f"not ok: {error}", flush=True)
                 failed.append(str(error))
