@@ -23,6 +23,12 @@
         <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
         <translation>La partie est terminée.</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <comment>the message dialog&apos;s button</comment>
+        <extracomment>The button that closes the message dialog (the verdict, Help and About), as the system&apos;s message boxes name it.</extracomment>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TfKavelin</name>

@@ -1,8 +1,9 @@
-// The page's own texts, for where the game itself cannot speak: the browser
-// runs no script or no WebAssembly, the page was opened as a file, or the
-// player has left the game. They are translated in the game's Linguist files
-// like every other text; the page generator writes them into the page in
-// every language, since without the game the player's language is not known.
+// The page's own texts, for what the game itself does not say: the browser
+// runs no script or no WebAssembly, the page was opened as a file, the player
+// has left the game, and the message dialog's button, which on the desktop
+// the system names. They are translated in the game's Linguist files like
+// every other text. The page generator writes the notices into the page in
+// every language, since where the game cannot run it cannot choose one.
 #pragma once
 
 #include "texts/text.h"
@@ -22,3 +23,6 @@ inline constexpr TText PageNeedsServer = KAVELIN_TEXT(
 //: Shown once the player has chosen Exit and the browser keeps the page open;
 //: the button below it starts a new game.
 inline constexpr TText PageEnded = KAVELIN_TEXT("KavelinPage", "The game has ended.", "");
+//: The button that closes the message dialog (the verdict, Help and About),
+//: as the system's message boxes name it.
+inline constexpr TText PageOk = KAVELIN_TEXT("KavelinPage", "OK", "the message dialog's button");

@@ -59,6 +59,7 @@ void TWebForm::ShowTexts() {
     }
     SetAttribute("ended-text", "", Translate(PageEnded));
     SetAttribute("restart", "", Translate(StateStart));
+    SetAttribute("message-ok", "", Translate(PageOk));
 }
 
 std::u16string TWebForm::FormCaption(std::string_view Name) const {

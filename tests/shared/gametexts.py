@@ -43,6 +43,9 @@ NEEDS_SCRIPTS = _english("NeedsScripts")
 NEEDS_WEBASSEMBLY = _english("NeedsWebAssembly")
 NEEDS_SERVER = _english("NeedsServer")
 ENDED = _english("Ended")
+# The page's name for the message dialog's button, which on the desktop the
+# system gives.
+DIALOG_OK = _english("DialogOk")
 
 
 DROPPED = {"vanished", "obsolete"}

@@ -179,9 +179,7 @@ class GamePage:
         message = view.message
         check(message["title"] == title, f"the dialog is called {message['title']!r}, "
               f"not {title!r}")
-        # The game has no text of its own for OK: English, or the page's own.
-        check(len(message["buttons"]) == 1 and message["buttons"][0]
-              and (message["buttons"][0] == "OK" or self.T.table),
+        check(message["buttons"] == [self.T(gametexts.DIALOG_OK)],
               f"the dialog has the buttons {message['buttons']}")
         check(message["modal"], "the dialog is not modal")
         if close == "ok":

@@ -34,7 +34,7 @@ from screenpixels import screenshot
 
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
 SMALL_PHONE = {"width": 320, "height": 568, "deviceScaleFactor": 2, "mobile": True}
-LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja"}
+LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja", "tr": "tr-TR,tr"}
 
 
 def slid_from(before, after):
