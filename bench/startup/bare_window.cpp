@@ -1,5 +1,8 @@
 // The floor that Qt itself sets for start-up time and memory: a main window with
-// a menu bar and one label, and nothing that a game adds on top.
+// a menu bar and one label, and nothing that a game adds on top. Its client area
+// is the game's at every DPI: the form's design size, pixels at 120 pixels per
+// inch, scaled to the screen's logical DPI as the game scales its form, so that
+// both windows have as many pixels to paint.
 
 #include <QAction>
 #include <QApplication>
@@ -7,6 +10,18 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+constexpr qreal DesignPixelsPerInch = 120;
+
+int Scaled(int Units) {
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    return qRound(Units * (Screen ? Screen->logicalDotsPerInch() : 96.0) / DesignPixelsPerInch);
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication App(argc, argv);
@@ -15,7 +30,9 @@ int main(int argc, char *argv[]) {
     QAction *Exit =
         Window.menuBar()->addMenu(QStringLiteral("Game"))->addAction(QStringLiteral("Exit"));
     QObject::connect(Exit, &QAction::triggered, &Window, &QWidget::close);
-    Window.setCentralWidget(new QLabel(QStringLiteral("A bare Qt window")));
+    auto *Label = new QLabel(QStringLiteral("A bare Qt window"));
+    Label->setFixedSize(Scaled(DESIGN_CLIENT_WIDTH), Scaled(DESIGN_CLIENT_HEIGHT));
+    Window.setCentralWidget(Label);
     Window.show();
     return App.exec();
 }

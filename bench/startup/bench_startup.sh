@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time and idle memory of the game against the floor that Qt itself sets:
-# a bare Qt Widgets program with a menu bar and one label (bench_bare_window).
+# a bare Qt Widgets program with a menu bar and one label the size of the game's client
+# area (bench_bare_window).
 #
 #   bash bench/startup/bench_startup.sh [kavelin-binary] [bare-binary] [runs, default 10]
 #
