@@ -4,6 +4,8 @@
 // inch, scaled to the screen's logical DPI as the game scales its form, so that
 // both windows have as many pixels to paint.
 
+#include "form/designscale.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -11,17 +13,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-
-namespace {
-
-constexpr qreal DesignPixelsPerInch = 120;
-
-int Scaled(int Units) {
-    const QScreen *Screen = QGuiApplication::primaryScreen();
-    return qRound(Units * (Screen ? Screen->logicalDotsPerInch() : 96.0) / DesignPixelsPerInch);
-}
-
-} // namespace
 
 int main(int argc, char *argv[]) {
     QApplication App(argc, argv);
@@ -31,7 +22,9 @@ int main(int argc, char *argv[]) {
         Window.menuBar()->addMenu(QStringLiteral("Game"))->addAction(QStringLiteral("Exit"));
     QObject::connect(Exit, &QAction::triggered, &Window, &QWidget::close);
     auto *Label = new QLabel(QStringLiteral("A bare Qt window"));
-    Label->setFixedSize(Scaled(DESIGN_CLIENT_WIDTH), Scaled(DESIGN_CLIENT_HEIGHT));
+    const QScreen *Screen = QGuiApplication::primaryScreen();
+    const TDesignScale Scale(Screen ? Screen->logicalDotsPerInch() : 96.0);
+    Label->setFixedSize(Scale(KavelinForm.ClientWidth), Scale(KavelinForm.ClientHeight));
     Window.setCentralWidget(Label);
     Window.show();
     return App.exec();

@@ -5,6 +5,8 @@
 // client area is the game's at every DPI: the form's design size, pixels at
 // 120 pixels per inch, scaled to the screen's.
 
+#include "form/designscale.h"
+
 // commctrl.h needs the types of windows.h.
 #include <windows.h>
 
@@ -13,12 +15,7 @@
 namespace {
 
 constexpr UINT_PTR ExitCommand = 1;
-constexpr int DesignPixelsPerInch = 120;
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW;
-
-int Scaled(int Units, int PixelsPerInch) {
-    return MulDiv(Units, PixelsPerInch, DesignPixelsPerInch);
-}
 
 LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
     switch (Message) {
@@ -57,8 +54,8 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand) {
     HDC Screen = GetDC(nullptr);
     const int PixelsPerInch = GetDeviceCaps(Screen, LOGPIXELSX);
     ReleaseDC(nullptr, Screen);
-    RECT Frame{0, 0, Scaled(DESIGN_CLIENT_WIDTH, PixelsPerInch),
-               Scaled(DESIGN_CLIENT_HEIGHT, PixelsPerInch)};
+    const TDesignScale Scale(PixelsPerInch);
+    RECT Frame{0, 0, Scale(KavelinForm.ClientWidth), Scale(KavelinForm.ClientHeight)};
     AdjustWindowRectEx(&Frame, Style, TRUE, 0);
     HWND Window = CreateWindowExW(0, L"BareWindow", L"Bare window", Style, CW_USEDEFAULT,
                                   CW_USEDEFAULT, Frame.right - Frame.left, Frame.bottom - Frame.top,

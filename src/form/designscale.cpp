@@ -16,6 +16,14 @@ std::int32_t TDesignScale::FontHeight(std::int32_t Units) const {
     return std::max<std::int32_t>(1, (*this)(Units));
 }
 
+std::vector<TDeviceRect> TDesignScale::Boxes(std::span<const TDesignRect> Design) const {
+    std::vector<TDeviceRect> Device;
+    for (const TDesignRect &Box : Design)
+        Device.push_back((*this)(Box));
+    KeepInsets(Design, Device);
+    return Device;
+}
+
 bool LiesWithin(const TDesignRect &Inner, const TDesignRect &Outer) {
     return Inner.Left >= Outer.Left + 1 && Inner.Top >= Outer.Top + 1 &&
            Inner.Left + Inner.Width <= Outer.Left + Outer.Width - 1 &&

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 inline constexpr int DesignPixelsPerInch = 120;
 
@@ -37,6 +38,9 @@ public:
     TDeviceRect operator()(const TDesignRect &Units) const;
     // A character height in whole pixels, never below one.
     std::int32_t FontHeight(std::int32_t Units) const;
+    // The boxes of a form's controls on the device: each one scaled, with
+    // the insets kept (KeepInsets).
+    std::vector<TDeviceRect> Boxes(std::span<const TDesignRect> Design) const;
 
 private:
     double PixelsPerInch;

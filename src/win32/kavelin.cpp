@@ -87,14 +87,10 @@ void TfKavelin::CreateMainWindow(HINSTANCE Instance) {
 
 void TfKavelin::BuildControls() {
     std::vector<TDesignRect> Design;
-    std::vector<TDeviceRect> Device;
-    for (const TControlDescription &Control : Form.Controls) {
+    for (const TControlDescription &Control : Form.Controls)
         Design.push_back(Control.Box);
-        Device.push_back(Scale(Control.Box));
-    }
-    KeepInsets(Design, Device);
     std::vector<RECT> Boxes;
-    for (const TDeviceRect &Box : Device)
+    for (const TDeviceRect &Box : Scale.Boxes(Design))
         Boxes.push_back(ToRect(Box));
 
     // Shapes first, so that what lies on one finds it.

@@ -129,11 +129,8 @@ TEST(KeepInsets, WorksAcrossTheWholeBoard) {
         Design.push_back({15 + 100 * Column, 112, 100, 100});
     for (int Column = 0; Column < 4; ++Column)
         Design.push_back({16 + 100 * Column, 113, 98, 98});
-    const TDesignScale Scale(96);
-    std::vector<TDeviceRect> Device;
-    for (const TDesignRect &Box : Design)
-        Device.push_back(Scale(Box));
-    KeepInsets(Design, Device);
+    // The boxes as every front end takes them: scaled, the insets kept.
+    const std::vector<TDeviceRect> Device = TDesignScale(96).Boxes(Design);
     for (int Column = 0; Column < 4; ++Column) {
         const TDeviceRect &Shape = Device[Column], &Text = Device[4 + Column];
         EXPECT_EQ(Text.Left, Shape.Left + 1) << Column;

@@ -50,12 +50,9 @@ void ScaleFromDesign(QMainWindow &Window) {
 
     const auto controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     std::vector<TDesignRect> Design;
-    std::vector<TDeviceRect> Device;
-    for (const QWidget *control : controls) {
+    for (const QWidget *control : controls)
         Design.push_back(DesignRect(control->geometry()));
-        Device.push_back(Scale(Design.back()));
-    }
-    KeepInsets(Design, Device);
+    const std::vector<TDeviceRect> Device = Scale.Boxes(Design);
     for (qsizetype i = 0; i < controls.size(); ++i) {
         controls[i]->setGeometry(DeviceRect(Device[i]));
         ScaleEdge(Scale, *controls[i]);

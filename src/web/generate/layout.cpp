@@ -43,10 +43,7 @@ int main(int Count, char **Arguments) {
         }
     }
     const TDesignScale Scale(PagePixelsPerInch);
-    std::vector<TDeviceRect> Page;
-    for (const TDesignRect &Box : Design)
-        Page.push_back(Scale(Box));
-    KeepInsets(Design, Page);
+    const std::vector<TDeviceRect> Page = Scale.Boxes(Design);
     for (std::size_t Index = 0; Index < Page.size(); ++Index)
         std::printf("%d %d %d %d %d\n", Page[Index].Left, Page[Index].Top, Page[Index].Width(),
                     Page[Index].Height(), Scale.FontHeight(Fonts[Index]));
