@@ -21,7 +21,6 @@ import re
 import subprocess
 import sys
 import time
-import xml.etree.ElementTree as ET
 
 import gi
 
@@ -39,23 +38,9 @@ WAIT_SECONDS = 30
 DEMONSTRATION_SECONDS = 120
 
 
-class Texts:
-    """The game's texts as the player reads them: the translations of a
-    Linguist file, or the English source texts without one."""
-
-    def __init__(self, path=None):
-        self.table = {}
-        if path:
-            for message in ET.parse(path).getroot().iter("message"):
-                self.table[(message.findtext("source"), message.findtext("comment"))] = \
-                    message.findtext("translation")
-
-    def __call__(self, source, comment=None):
-        return self.table.get((source, comment)) or source
-
-    def pattern(self, source):
-        """A regular expression for the text with its number %1 as a group."""
-        return re.escape(self(source)).replace("%1", r"(\d+)")
+class Texts(gametexts.Texts):
+    """The game's texts as the player reads them, by the tests' one rule, and
+    what a screen reader is told of a cell."""
 
     def cell(self):
         """A regular expression for a cell's description, with its row and its
