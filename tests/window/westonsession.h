@@ -136,9 +136,8 @@ private:
     static QPoint Corner(QSize Screen) { return {Screen.width() - 1, Screen.height() - 1}; }
 
     bool Nudge(int Step) const {
-        return !X.Run(QStringLiteral("xdotool"),
-                      {"mousemove_relative", "--", QString::number(Step), QString::number(Step),
-                       "getmouselocation"})
+        return !X.Run(QStringLiteral("xdotool"), {"mousemove_relative", "--", QString::number(Step),
+                                                  QString::number(Step), "getmouselocation"})
                     .isEmpty();
     }
 
