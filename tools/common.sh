@@ -2,7 +2,10 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS=2
+# Builds and test suites use every core the machine has; the tests that must
+# not share the machine or a resource say so themselves (RESOURCE_LOCK,
+# PROCESSORS, RUN_SERIAL).
+JOBS="$(nproc)"
 
 # What building and playing the game needs.
 # qt6-wayland lets it run natively in a Wayland session.

@@ -13,7 +13,7 @@ export LANGUAGE="" LC_ALL="" LC_MESSAGES="" LANG=C.UTF-8
 build_and_test() {
     (cd "$ROOT" && cmake --preset "$1" >/dev/null)
     (cd "$ROOT" && cmake --build --preset "$1" -j "$JOBS")
-    (cd "$ROOT" && ctest --preset "$1")
+    (cd "$ROOT" && ctest --preset "$1" -j "$JOBS")
 }
 
 build_and_test release
@@ -25,8 +25,9 @@ build_and_test release
 build_and_test sanitize
 
 # The Windows game, cross-built with the presets, its packages made, and the
-# real program tested under Wine: one test at a time, each Wine program on an X
-# server of its own.
+# real program tested under Wine, each Wine program on an X server of its own:
+# the tests that share the game's Wine prefix take turns at it, the rest run
+# beside them.
 build_and_test windows
 
 # The game in a web page, compiled with emscripten, its site packed, and the

@@ -43,7 +43,8 @@ def configure(cmake, generator, compiler, source, build, ceiling=None):
 
 def make_package(cmake, cpack, build, out, ceiling=None):
     env = without_date(ceiling=ceiling)
-    run_ok([cmake, "--build", build, "-j", "2", "--target", "kavelin", "kavelin_docs"], env=env)
+    jobs = os.environ.get("KAVELIN_BUILD_JOBS", "2")
+    run_ok([cmake, "--build", build, "-j", jobs, "--target", "kavelin", "kavelin_docs"], env=env)
     run_ok([cpack, "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"),
             "-B", out], env=env)
     (deb,) = [os.path.join(out, f) for f in os.listdir(out) if f.endswith(".deb")]

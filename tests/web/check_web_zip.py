@@ -88,7 +88,8 @@ def check_reproducible(args):
     env = dict(os.environ, TZ="Asia/Tokyo")
     env.pop("SOURCE_DATE_EPOCH", None)
     for command in ([args.cmake, "-S", source, "-B", build, *settings],
-                    [args.cmake, "--build", build, "-j", "2", "--target", "package"]):
+                    [args.cmake, "--build", build, "-j", os.environ.get("KAVELIN_BUILD_JOBS", "2"),
+                     "--target", "package"]):
         done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               text=True)
         if done.returncode:

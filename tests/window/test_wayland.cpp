@@ -43,7 +43,7 @@ private slots:
         // The pointer rests on the desktop below the window, where the
         // compositor's cursor covers nothing of the game.
         const QPoint Away(8, OutputSize.height() * Scale - 8);
-        QVERIFY(X.Point(Output, Away));
+        QVERIFY(Weston.Point(Away));
 
         WaylandGame Game(Weston);
         QVERIFY(Game.Process.waitForStarted());
@@ -61,14 +61,15 @@ private slots:
         // can: the pointer goes back to the desktop, and a picture counts once
         // it has stopped changing.
         const auto Settled = [&](const std::function<bool(const QImage &)> &Wanted) {
-            QVERIFY(X.Point(Output, Away));
+            QVERIFY(Weston.Point(Away));
             Picture = X.GrabWhenSettled(Output, Wanted);
         };
 
         // A player's pointer reaches the window before it clicks: here it
-        // passes over the push button, which lights up once the game has the
-        // pointer, and goes on to its target; the click comes once the light
-        // has gone out, when the game has followed the pointer there too.
+        // rests on the push button first, which lights up once the game has
+        // the pointer, and then goes to its target; the click comes once the
+        // light has gone out, when the game has followed the pointer there
+        // too.
         // The light shows left of the pointer, which the compositor draws
         // from its tip down to the right.
         const QRect Button(At.At(321, 529), At.At(415, 560));
@@ -80,11 +81,11 @@ private slots:
             const auto Lit = [&](const QImage &Shown) {
                 return Shown.copy(LeftOfPointer) != Unlit;
             };
-            QVERIFY(X.Point(Output, OnButton));
+            QVERIFY(Weston.Point(OnButton));
             QVERIFY2(Lit(X.GrabWhen(Output, Lit)),
                      "the push button did not light up with the pointer on it");
             if (Target != OnButton) {
-                QVERIFY(X.Point(Output, Target));
+                QVERIFY(Weston.Point(Target));
                 QVERIFY2(!Lit(X.GrabWhen(Output, [&](const QImage &Shown) { return !Lit(Shown); })),
                          "the push button stayed lit with the pointer gone");
             }
@@ -204,7 +205,7 @@ private slots:
         };
         const int ExitTop = Exit.first();
         const int NewMiddle = (New.first() + New.last()) / 2;
-        QVERIFY(X.Point(Output, OnExit));
+        QVERIFY(Weston.Point(OnExit));
         Picture = X.GrabWhenSettled(Output, [&](const QImage &Shown) {
             return Changed(Shown, ExitTop) > Menu.width() / 2;
         });
