@@ -82,9 +82,12 @@ self.addEventListener('install', function (event) {
 });
 
 // The caches of versions that no page uses go. With forget, the pages that
-// have gone are forgotten first: a page that is still coming (its address
-// answered, its document not yet running) is not among the open clients, but
-// clients.get() waits for it.
+// have gone are forgotten first: those once seen open and open no longer. A
+// page still coming (its address answered, its document not running yet) is
+// not among the open ones, so a page never seen open is forgotten only
+// after a while.
+var COMING_MS = 10 * 60 * 1000;
+
 function tidy(forget) {
   return Promise.all([self.clients.matchAll({includeUncontrolled: true, type: 'all'}),
                       caches.open(PAGES)]).then(function (found) {
@@ -93,27 +96,28 @@ function tidy(forget) {
       open[client.id] = true;
     });
     var book = found[1];
-    function gone(id) {
-      if (!forget || open[id]) return Promise.resolve(false);
-      return self.clients.get(id).then(function (client) {
-        return !client;
-      });
-    }
+    var now = Date.now();
     return book.keys().then(function (requests) {
       var used = {};
       used[CACHE] = true;
       return Promise.all(requests.map(function (request) {
         var id = new URL(request.url).searchParams.get('page');
-        return gone(id).then(function (isGone) {
-          if (isGone) {
+        return book.match(request).then(function (response) {
+          return response.json();
+        }).then(function (entry) {
+          if (open[id] && !entry.seen) {
+            entry.seen = true;
+            return book.put(request, new Response(JSON.stringify(entry))).then(function () {
+              return entry;
+            });
+          }
+          return entry;
+        }).then(function (entry) {
+          if (forget && !open[id] && (entry.seen || now - entry.since > COMING_MS)) {
             delete pages[id];
             return book.delete(request);
           }
-          return book.match(request).then(function (response) {
-            return response.text();
-          }).then(function (version) {
-            used['kavelin-' + version] = true;
-          });
+          used['kavelin-' + entry.version] = true;
         });
       })).then(function () {
         return caches.keys();
@@ -145,8 +149,9 @@ function pageEntry(id) {
 function remember(id, version) {
   if (!id) return Promise.resolve();
   pages[id] = version;
+  var entry = {version: version, since: Date.now(), seen: false};
   return caches.open(PAGES).then(function (book) {
-    return book.put(pageEntry(id), new Response(version));
+    return book.put(pageEntry(id), new Response(JSON.stringify(entry)));
   });
 }
 
@@ -156,7 +161,9 @@ function versionOf(id) {
   return caches.open(PAGES).then(function (book) {
     return book.match(pageEntry(id));
   }).then(function (response) {
-    return response ? response.text() : VERSION;
+    return response ? response.json() : {version: VERSION};
+  }).then(function (entry) {
+    return entry.version;
   });
 }
 

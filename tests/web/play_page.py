@@ -1020,7 +1020,7 @@ def worker_is(b, root):
     """Whether the site's active worker is the one in root, with its version's
     cache, and nothing newer on its way."""
     with open(os.path.join(root, "sw.js"), encoding="utf-8") as f:
-        version = re.search(r"'(?:kavelin-)?([0-9a-f]{16})'", f.read()).group(1)
+        version = re.search(r"[\"'](?:kavelin-)?([0-9a-f]{16})[\"']", f.read()).group(1)
     return b.driver.execute_async_script(
         "const done = arguments[arguments.length - 1];"
         "navigator.serviceWorker.getRegistration().then(async r => {"
@@ -1034,8 +1034,8 @@ def update(page, args):
     """Two versions of the site, which differ in a visible text of the page
     and in the glue code, served in turn from one origin to a player who
     comes back again and again, with the page's processor slowed down: every
-    page is of one version, the new version shows from the visit after it was
-    found, and the old one's cache goes once no page uses it."""
+    page is of one version, the new version shows on the visit after the one
+    that found it, and the old one's cache goes once no page uses it."""
     b = page.b
     copy = tempfile.mkdtemp(prefix="kavelin-update-")
     roots = {mark: os.path.join(copy, mark) for mark in ("release-1", "release-2")}
@@ -1075,11 +1075,15 @@ def update(page, args):
         visit()
         for new, old in (("release-2", "release-1"), ("release-1", "release-2")):
             publish(new)
-            # Visits in quick succession, while the new version comes in.
-            for _ in range(4):
-                visit()
-            b.wait_for(f"the service worker of {new}", lambda: worker_is(b, live), seconds=120)
-            check(visit() == new, f"the visit after {new} came is of {visits[-1][0]}")
+            # The player comes back again and again until the new version
+            # shows: the first visit finds it, and the next plays it.
+            def comes_back():
+                found = worker_is(b, live)
+                shown = visit()
+                check(shown == new or not found, f"visit {len(visits)} is of {shown}, although "
+                      f"the service worker of {new} had come before it")
+                return shown == new
+            b.wait_for(f"a visit of {new}", comes_back, seconds=180)
             b.wait_for(f"the cache of {old} to go, no page using it", lambda: len(
                 [name for name in cached_files(page) if name != "kavelin-pages"]) == 1)
         step(f"{len(visits)} visits across two updates, each of one version: "

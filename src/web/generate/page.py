@@ -31,6 +31,9 @@ from cstrings import narrow, write
 # The loader, which fetches the game once the form is on the screen.
 LOADER = "start.js"
 STYLE_SHEET = "kavelin.css"
+# What a search engine shows of the page.
+DESCRIPTION = ("A sliding-tile puzzle: slide the tiles of a 4 × 4 board until the numbers 1 to 15 "
+               "run in order. Plays in the browser, offline too.")
 NO_SCRIPT_STYLE_SHEET = "noscript.css"
 # The page's own elements, which the form does not describe.
 DIALOG = "message"
@@ -305,6 +308,7 @@ class Page:
             '<html lang="en"><head><meta charset="utf-8">',
             '<meta name="viewport" content="width=device-width,initial-scale=1">',
             f"<title>{title}</title>",
+            f'<meta name="description" content="{attribute(DESCRIPTION)}">',
             '<link rel="manifest" href="manifest.webmanifest">',
             '<link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">',
             '<link rel="apple-touch-icon" href="icon-192.png">',
