@@ -331,7 +331,8 @@ class Page:
             f'{self.unavailable(("wasm", "file", "load"))}</div>',
             f'<noscript><div class="notice"><h1>{title}</h1>{self.unavailable(("script",))}</div>'
             "</noscript>",
-            f'<script src="{LOADER}"></script>',
+            # Deferred: the parser never waits for it.
+            f'<script src="{LOADER}" defer></script>',
             "</body></html>\n",
         ])
 
