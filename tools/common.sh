@@ -58,10 +58,11 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wi
 # to click and look, and wrestool to read the program's resources.
 WINDOWS_TEST_PACKAGES=(xvfb xdotool imagemagick icoutils)
 
-# The game in a web page: Debian's emscripten to compile it and Debian's
-# python3 for the page's generators and to serve it; for its tests and its
-# benchmark a headless Chromium driven from Python through chromedriver.
-WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium python3 cmake make)
+# The game in a web page: Debian's emscripten to compile it, terser to make
+# its scripts small and Debian's python3 for the page's generators and to
+# serve it; for its tests and its benchmark a headless Chromium driven from
+# Python through chromedriver.
+WEB_PACKAGES=(emscripten terser chromium chromium-driver python3-selenium python3 cmake make)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

@@ -29,6 +29,16 @@
         <extracomment>The button that closes the message dialog (the verdict, Help and About), as the system&apos;s message boxes name it.</extracomment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Kavelin could not be loaded. Check the connection and try again.</source>
+        <extracomment>Shown instead of the board when a file of the game could not be downloaded, or came damaged; the button &quot;Try again&quot; follows it.</extracomment>
+        <translation>Non è stato possibile caricare Kavelin. Controlla la connessione e riprova.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>TfKavelin</name>

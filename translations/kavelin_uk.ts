@@ -29,6 +29,16 @@
         <extracomment>The button that closes the message dialog (the verdict, Help and About), as the system&apos;s message boxes name it.</extracomment>
         <translation>Гаразд</translation>
     </message>
+    <message>
+        <source>Kavelin could not be loaded. Check the connection and try again.</source>
+        <extracomment>Shown instead of the board when a file of the game could not be downloaded, or came damaged; the button &quot;Try again&quot; follows it.</extracomment>
+        <translation>Не вдалося завантажити Kavelin. Перевірте з’єднання і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
+        <translation>Спробувати ще раз</translation>
+    </message>
 </context>
 <context>
     <name>TfKavelin</name>

@@ -50,7 +50,10 @@ TKavelinGame::THandler TKavelinGame::HandlerNamed(std::string_view Name) {
     for (const auto &[HandlerName, Handler] : Handlers)
         if (HandlerName == Name)
             return Handler;
-    std::fprintf(stderr, "kavelin: the form names the handler %.*s, which the game does not have\n",
-                 static_cast<int>(Name.size()), Name.data());
+    // Written piece by piece: formatted output would bring all of printf into
+    // the page's download for a message that a finished form never causes.
+    std::fputs("kavelin: the form names the handler ", stderr);
+    std::fwrite(Name.data(), 1, Name.size(), stderr);
+    std::fputs(", which the game does not have\n", stderr);
     std::abort();
 }

@@ -1,5 +1,6 @@
 // The page's own texts, for what the game itself does not say: the browser
-// runs no script or no WebAssembly, the page was opened as a file, the player
+// runs no script or no WebAssembly, the page was opened as a file, a file of
+// the game could not be loaded, the player
 // has left the game, and the message dialog's button, which on the desktop
 // the system names. They are translated in the game's Linguist files like
 // every other text. The page generator writes the notices into the page in
@@ -20,6 +21,12 @@ inline constexpr TText PageNeedsServer = KAVELIN_TEXT(
     "KavelinPage",
     "Kavelin cannot start from a file. Put its folder on a web server and open the page's address.",
     "");
+//: Shown instead of the board when a file of the game could not be
+//: downloaded, or came damaged; the button "Try again" follows it.
+inline constexpr TText PageNotLoaded = KAVELIN_TEXT(
+    "KavelinPage", "Kavelin could not be loaded. Check the connection and try again.", "");
+//: The button after "could not be loaded": loads the page again.
+inline constexpr TText PageTryAgain = KAVELIN_TEXT("KavelinPage", "Try again", "");
 //: Shown once the player has chosen Exit and the browser keeps the page open;
 //: the button below it starts a new game.
 inline constexpr TText PageEnded = KAVELIN_TEXT("KavelinPage", "The game has ended.", "");

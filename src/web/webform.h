@@ -7,7 +7,7 @@
 #include "game/kavelingame.h"
 #include "texts/translation.h"
 
-#include <deque>
+#include <forward_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +24,13 @@ public:
     }
     template <class... Rest> Control &Named(std::string_view Name, Rest &&...More) {
         Control *Found = Find(Name);
-        return Found ? *Found : Made.emplace_back(std::string(Name), std::forward<Rest>(More)...);
+        return Found ? *Found : Made.emplace_front(std::string(Name), std::forward<Rest>(More)...);
     }
 
 private:
-    std::deque<Control> Made;
+    // A list keeps each control where it was made, as the game holds on to
+    // it, in less code than a deque.
+    std::forward_list<Control> Made;
 };
 
 class TWebForm final : public IForm {
