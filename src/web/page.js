@@ -178,6 +178,9 @@ var Kavelin = (function () {
       setTimer(index, false);
     });
     closeMenus();
+    // A screen reader hears only that the game has ended: nothing said of
+    // the board before stays to be read.
+    say([element('ended-text').textContent]);
     var standalone = window.matchMedia && window.matchMedia('(display-mode: standalone)').matches;
     if (standalone || window.opener || history.length <= 1) window.close();
     if (window.closed) return;
@@ -188,6 +191,18 @@ var Kavelin = (function () {
   element('restart').addEventListener('click', function () {
     location.reload();
   });
+
+  // The polite live region: each line of what changed a paragraph of its
+  // own, so that a screen reader pauses between them.
+  function say(lines) {
+    var region = element('announce');
+    region.textContent = '';
+    lines.forEach(function (line) {
+      var said = doc.createElement('p');
+      said.textContent = line;
+      region.appendChild(said);
+    });
+  }
 
   function setTimer(index, enabled, milliseconds) {
     if (timers[index] !== undefined) clearInterval(timers[index]);
@@ -260,7 +275,7 @@ var Kavelin = (function () {
     showMessage: showMessage,
     close: close,
     announce: function (text) {
-      element('announce').textContent = text;
+      say(text.split('\n'));
     },
     hasNotice: function (tag) {
       return Array.prototype.some.call(noticeTexts(), function (text) {

@@ -15,12 +15,15 @@ Scenarios:
   phone          a phone's screen, played by taps
   offline        a second visit with the network gone
   accessibility  roles, names, marks, the dialog and the live region
+  hearing        what the live region says through a whole game, a
+                 demonstration and Exit, and the cells' names on the way
   dialog-guard   presses through the accessibility tree and the DOM under an
                  open dialog change nothing
   no-script      scripts off, no WebAssembly, or the site opened as a file
 """
 
 import os
+import re
 import shutil
 import tempfile
 
@@ -657,15 +660,10 @@ def accessibility(page, args):
     board = [n for n in tree.with_role("group") if n.name == T("Board")]
     check(len(board) == 1, f"no one group {T('Board')!r} in the tree: {tree.with_role('group')}")
     members = tree.descendants(board[0])
-    for (row, col), name, number in zip(PLACES, TILES, ORDERED):
+    for name in TILES:
         node = tree.of(name)
         check(node is not None and node in members, f"{name} is not in the board's group")
-        heard = (node.name or tree.text_under(node)).strip()
-        want = number or T("empty")
-        where = T(f"row {row}, column {col}")
-        check(heard == want and node.description == where,
-              f"a screen reader hears {heard!r} ({node.description!r}) for {name}, "
-              f"not {want!r} ({where!r})")
+    check_cell_names(page, ORDERED, tree)
     button = tree.of("btStart")
     check(button.role == "button" and button.name == T(gametexts.START),
           f"the push button is {button}")
@@ -734,6 +732,145 @@ def accessibility(page, args):
     for line in T.about().split("\r\n"):
         check(line in heard, f"the dialog's text {line!r} is not heard in {heard!r}")
     step("the dialog is a modal dialog with its title and text")
+
+
+def cell_name(T, number, row, col):
+    return T.arguments(gametexts.CELL_NAME, number or T("empty"), T(f"row {row}, column {col}"))
+
+
+def check_cell_names(page, board, tree=None):
+    """Each cell is a button named by its number, or the word for the free
+    cell, and its place, in the player's language, and is no tab stop."""
+    tree = tree or axtree.AXTree(page.b)
+    for (row, col), name, number in zip(PLACES, TILES, board):
+        node = tree.of(name)
+        want = cell_name(page.T, number, row, col)
+        check(node is not None and node.role == "button" and node.name == want
+              and not node.description,
+              f"a screen reader hears {node} ({node and node.description!r}) for {name}, "
+              f"not a button {want!r}")
+    stops = page.b.js("return [...document.querySelectorAll('*')].filter(e => e.tabIndex >= 0"
+                      " && !e.disabled && e.getClientRects().length).map(e => e.id)")
+    check(stops == ["btStart"], f"the tab stops are {stops}")
+
+
+# Every change of the polite live regions, each as its lines: a paragraph
+# each, or the lines of its text.
+HEAR = r"""
+window.__kavelinHeard = [];
+const lines = region => region.children.length
+    ? [...region.children].map(e => e.textContent.trim()).filter(t => t)
+    : region.textContent.split('\n').map(t => t.trim()).filter(t => t);
+const note = () => {
+  const said = [...document.querySelectorAll('[aria-live=polite], [role=status]')]
+    .flatMap(lines);
+  const heard = window.__kavelinHeard;
+  const last = heard[heard.length - 1] || [];
+  if (JSON.stringify(last) !== JSON.stringify(said)) heard.push(said);
+};
+new MutationObserver(note).observe(document.body,
+                                   {subtree: true, childList: true, characterData: true});
+"""
+
+
+def hearing(page, args):
+    T, b = page.T, page.b
+    # A page with one before it, which Exit may not close.
+    page.open()
+    page.open()
+    b.js(HEAR)
+
+    def heard():
+        return b.js("return window.__kavelinHeard")
+
+    def await_heard(what, wanted):
+        """Waits until the live region says wanted, then checks that nothing
+        else was said since the last look."""
+        before = len(heard())
+        said = b.wait_for(f"the live region to say {wanted}",
+                          lambda: (lambda h: h and h[-1] == wanted and h)(heard()))
+        check(said[-1] == wanted, f"{what}: the live region says {said[-1]}")
+        return said[before:]
+
+    check(heard() == [] and not b.js("return document.getElementById('announce')"
+                                     ".textContent"), "the live region speaks before a deal")
+    check_cell_names(page, ORDERED)
+    step("before a deal the live region is silent and the cells are named by number and place")
+
+    page.click("btStart")
+    view = page.wait_for("a deal", page.just_dealt)
+    dealt, steps = view.board(), page.maximum(view)
+    await_heard("after Start", [T.number("Maximum moves: %1", steps), T(gametexts.DEALT),
+                                T(gametexts.DONE)])
+    check_cell_names(page, dealt)
+    step("after Start: the maximum moves, a new board, the button's new caption")
+
+    page.click_tile(4, 3)
+    view = page.wait_for("a slide", lambda v: page.count(v) == 1)
+    slide = [T.number("Actual move: %1", 1),
+             T.arguments(gametexts.TILE_MOVED, dealt[14], T("row 4, column 4"))]
+    await_heard("after a slide", slide)
+    tree = axtree.AXTree(b)
+    live = " ".join(tree.text_under(n) for n in tree.nodes
+                    if n.properties.get("live") == "polite" and not n.ignored
+                    and n.properties.get("liveRoot") in (None, n.id))
+    check(all(line in live for line in slide) and T(gametexts.DONE) not in live,
+          f"the tree's live region holds {live!r}")
+    check_cell_names(page, view.board(), tree)
+    said = len(heard())
+    page.click_tile(*far_cell(view.board()))
+    page.click_tile(4, 4)
+    page.wait_for("the slide back", lambda v: page.count(v) == 2)
+    await_heard("after a slide back", [T.number("Actual move: %1", 2),
+                                       T.arguments(gametexts.TILE_MOVED, dealt[14],
+                                                   T("row 4, column 3"))])
+    check(len(heard()) == said + 1, f"a far click was heard: {heard()[said:]}")
+    step("after a slide: the count and which tile went where, not the button; a far click "
+         "says nothing")
+
+    page.click("btStart")
+    page.verdict(won=dealt == ORDERED)
+    await_heard("after the verdict", [T(gametexts.SHOW)])
+    step("after the verdict: the button's new caption")
+
+    # The demonstration: each step as it is taken, replayed here on the
+    # dealt board, and its end.
+    mark = len(heard())
+    page.click("btStart")
+    page.wait_for("the demonstration to end", page.button_reads(gametexts.SHOW),
+                  pagesession.WAIT_SECONDS + steps * 2)
+    b.settle()
+    said = heard()[mark:]
+    check(said[0] == [T(gametexts.STOP)], f"Show was heard as {said[0]}")
+    check(said[-1][-1] == T(gametexts.SHOW), f"the end was heard as {said[-1]}")
+    board = list(dealt)
+    moved = re.escape(T(gametexts.TILE_MOVED)).replace("%1", r"(?P<tile>\d+)").replace(
+        "%2", "(?P<place>.+)")
+    for count, lines in enumerate(said[1:], 1):
+        check(lines[0] == T.number("Actual move: %1", count) and len(lines) in (2, 3),
+              f"step {count} was heard as {lines}")
+        found = re.fullmatch(moved, lines[1])
+        check(found, f"step {count}: {lines[1]!r} names no slide")
+        tile, place = found.group("tile"), found.group("place")
+        free, at = board.index(""), board.index(tile)
+        check(place == T(f"row {free // 4 + 1}, column {free % 4 + 1}")
+              and abs(at // 4 - free // 4) + abs(at % 4 - free % 4) == 1,
+              f"step {count}: {lines[1]!r} on the board {board}")
+        board[free], board[at] = tile, ""
+    check(len(said) - 1 == steps and board == ORDERED,
+          f"{len(said) - 1} steps of {steps} were heard, ending on {board}")
+    step(f"the demonstration: Stop, each of its {steps} steps with the tile and its place, "
+         "and its end")
+
+    page.choose("mGameExit")
+    page.wait_for("the game to end", lambda v: not v.control("btStart")["shown"])
+    await_heard("after Exit", [T(gametexts.ENDED)])
+    tree = axtree.AXTree(b)
+    live = [(tree.text_under(n) or n.name).strip() for n in tree.nodes
+            if n.properties.get("live") == "polite" and not n.ignored
+            and n.properties.get("liveRoot") in (None, n.id)]
+    check(live == [T(gametexts.ENDED)], f"after Exit the tree's live regions hold {live}")
+    step("after Exit: only that the game has ended")
 
 
 # Presses under an open dialog.
@@ -897,6 +1034,7 @@ SCENARIOS = {
     "phone": phone,
     "offline": offline,
     "accessibility": accessibility,
+    "hearing": hearing,
     "dialog-guard": dialog_guard,
     "no-script": no_script,
 }

@@ -153,17 +153,25 @@ class Page:
                 kind += " edge"
             return (f'<div class="{kind}" style="{room}"><span class="la{bold}" id="{name}">'
                     f'{caption}</span></div>')
-        # A static text: a tile when it takes clicks, else a heading.
+        # A static text: a tile when it takes clicks, else a heading. A tile
+        # is pressed as a button and is named by its number (or the word for
+        # the free cell) and its place; it takes no focus, as no cell of the
+        # window does.
         extra = ""
-        for where, text, attr in (("Description", control.accessible_description,
-                                   "aria-description"),
-                                  ("BlankName", control.blank_accessible_name, "data-blank")):
+        parts = {}
+        for where, text in (("Description", control.accessible_description),
+                            ("BlankName", control.blank_accessible_name)):
             if text is not None:
                 self.needs(name, where, text)
-                extra += f' {attr}="{attribute(text.source)}"'
+                parts[where] = text.source
         colour = f";color:{control.text_colour.hex()}" if control.text_colour else ""
         tile = name in self.clicked
         tag, kind = ("div", "st tile") if tile else ("h1", "st")
+        if tile and "Description" in parts:
+            shown = control.caption.source or parts.get("BlankName", "")
+            named = self.notices["PageCellName"].replace("%1", shown).replace(
+                "%2", parts["Description"])
+            extra += f' role="button" aria-label="{attribute(named)}"'
         return (f'<{tag} class="{kind}{bold}" id="{name}" style="{place(box, box[4])}{colour}"'
                 f'{extra}>{caption}</{tag}>')
 
@@ -211,8 +219,6 @@ class Page:
             ".b{font-weight:bold}",
             ".sh{border:1px solid #000}",
             ".st{text-align:center;line-height:normal;white-space:nowrap;cursor:default}",
-            # The free cell shows nothing, and is read as one word.
-            ".tile:empty::before{content:attr(data-blank);color:transparent;font-size:1px}",
             ".room{left:0;width:auto;display:flex;white-space:nowrap}",
             ".room::before{content:\"\";flex:0 0 calc(var(--l)*var(--px))}",
             ".room.edge{width:calc(var(--e)*var(--px))}",
@@ -315,15 +321,20 @@ class Page:
             lines.append(f"    {{{narrow(element_id)}, TPageTextPlace::{where}, "
                          f"{{{narrow(text.context)}, {narrow(text.source)}, "
                          f"{narrow(text.disambiguation)}}}, {str(text.translatable).lower()}}},")
-        announced = ([c.name for c in form.controls if c.kind == "CaptionButton"] +
-                     [c.name for c in form.controls if c.accessible_role == "Notification"])
-        lines += ["};", "", "constexpr const char *Announced[] = {"]
-        lines += [f"    {narrow(name)}," for name in announced]
-        timer = form.timer
+        button = [c.name for c in form.controls if c.kind == "CaptionButton"]
+        count = [c for c in form.controls if c.accessible_role == "Notification"]
+        dealt = [c.name for c in form.controls if c.kind == "AutoSizeLabel" and count
+                 and c.accessible_group == count[0].accessible_group and c is not count[0]]
+        if len(button) != 1 or len(count) != 1 or len(dealt) != 1:
+            raise formui.FormError("the page needs one push button, one notification label "
+                                   "and one other label in its group")
         lines += ["};", "", "} // namespace", "",
-                  "const std::span<const TPageConnection> PageConnections = Connections;",
+                  f"const char *const PageButton = {narrow(button[0])};",
+                  f"const char *const PageCountLabel = {narrow(count[0].name)};",
+                  f"const char *const PageDealLabel = {narrow(dealt[0])};"]
+        timer = form.timer
+        lines += ["const std::span<const TPageConnection> PageConnections = Connections;",
                   "const std::span<const TPageText> PageTexts = Texts;",
-                  "const std::span<const char *const> PageAnnounced = Announced;",
                   f"const TPageConnection PageTimer = {{{narrow(timer.name)}, "
                   f"{narrow(timer.handler)}}};", ""]
         return "\n".join(lines)
