@@ -10,6 +10,15 @@ var Kavelin = (function () {
   var answering = false;
   var ended = false;
 
+  // A minimum font size (a low-vision setting of the browser) keeps text
+  // from shrinking with the window: the style sheet grows the window until
+  // its smallest text is that large, from the size measured here.
+  var least = doc.createElement('span');
+  least.className = 'least';
+  doc.body.appendChild(least);
+  root.style.setProperty('--least', getComputedStyle(least).fontSize);
+  doc.body.removeChild(least);
+
   function element(id) {
     return doc.getElementById(id);
   }

@@ -13,6 +13,8 @@ Scenarios:
   exit           Game > Exit in a tab that may close and in one that may not
   language       the page in the language of --language, from its .ts file
   phone          a phone's screen, played by taps
+  landscape      a phone held sideways: the whole window in sight, a whole
+                 game played by taps
   offline        a second visit with the network gone
   accessibility  roles, names, marks, the dialog and the live region
   hearing        what the live region says through a whole game, a
@@ -36,6 +38,8 @@ from pagesession import Browser, CheckFailed, Site, check, step
 from screenpixels import screenshot
 
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
+LANDSCAPE_PHONE = {"width": 740, "height": 360, "deviceScaleFactor": 3, "mobile": True}
+TABLET = {"width": 820, "height": 1180, "deviceScaleFactor": 2, "mobile": True}
 SMALL_PHONE = {"width": 320, "height": 568, "deviceScaleFactor": 2, "mobile": True}
 LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja", "tr": "tr-TR,tr"}
 
@@ -529,6 +533,64 @@ def phone(page, args):
     b.tap_at(*point)
     page.wait_for("the dialog to close", lambda v: v.message is None)
     step("menus and the dialog answer taps")
+
+
+def check_in_sight(page, view, screen):
+    """The whole window shows on the screen, unscrolled, scaled down only as
+    far as it must be to fit both ways."""
+    b = page.b
+    width, height = b.js("return [innerWidth, innerHeight]")
+    check([width, height] == [screen["width"], screen["height"]],
+          f"the screen lays the page out {width} x {height} CSS px")
+    scroll = b.js("const e = document.scrollingElement; return [e.scrollWidth, e.scrollHeight]")
+    check(scroll[0] <= width and scroll[1] <= height,
+          f"the page scrolls: {scroll} CSS px on a {width} x {height} screen")
+    for name in [*page.form.controls, page.form.menu_bar]:
+        left, top, w, h = view.control(name)["box"]
+        check(left >= -0.5 and left + w <= width + 0.5 and top >= -0.5 and top + h <= height + 0.5,
+              f"{name} is cut off at {left}, {top}, {w} x {h} on {width} x {height}")
+    form_width, form_height = css(page.form.client[0]), css(page.form.client[1])
+    bar = view.control(page.form.menu_bar)["box"][3]
+    scale = min(1.0, width / form_width, height / (form_height + bar / 0.999))
+    tile = view.control(SHAPES[0])["box"][2]
+    check(tile >= 80 * scale - 2, f"the tiles are {tile} CSS px: scaled down more than the "
+          f"screen needs ({80 * scale:.1f})")
+    check_layout(page, view, tile / 80)
+    return tile / 80
+
+
+def landscape(page, args):
+    b = page.b
+    b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    b.cdp("Emulation.setDeviceMetricsOverride", **LANDSCAPE_PHONE)
+    view = page.open()
+    scale = check_in_sight(page, view, LANDSCAPE_PHONE)
+    step(f"740 x 360: the whole window shows, scaled by {scale:.3f}, tiles of {80 * scale:.1f} px")
+
+    page.tap("btStart")
+    view = page.wait_for("a deal by a tap", page.just_dealt)
+    way = solver.solve(view.board())
+    check(way is not None, f"no way to order {view.board()}")
+    for count, cell in enumerate(way, 1):
+        page.tap(f"stGrid{cell[0]}{cell[1]}")
+        page.wait_for(f"slide {count} by a tap", lambda v: page.count(v) == count)
+    check(page.read().board() == ORDERED, "the taps did not order the board")
+    page.tap("btStart")
+    view = page.wait_for("the verdict", lambda v: v.message is not None)
+    box = view.message["box"]
+    check(box[0] >= 0 and box[1] >= 0 and box[0] + box[2] <= LANDSCAPE_PHONE["width"]
+          and box[1] + box[3] <= LANDSCAPE_PHONE["height"], f"the verdict is cut off: {box}")
+    check(view.message["text"] == page.T(gametexts.WON), f"the verdict reads {view.message}")
+    point = b.js("const r = document.querySelector('#message button').getBoundingClientRect();"
+                 "return [r.left + r.width / 2, r.top + r.height / 2];")
+    b.tap_at(*point)
+    page.wait_for("Show after the verdict", lambda v: v.message is None
+                  and v.button() == page.T(gametexts.SHOW))
+    page.tap("btStart")
+    page.wait_for("the demonstration to end", lambda v: v.button() == page.T(gametexts.SHOW)
+                  and page.count(v) == page.maximum(v), pagesession.WAIT_SECONDS * 3)
+    check_in_sight(page, page.read(), LANDSCAPE_PHONE)
+    step(f"a whole game by taps: a deal, {len(way)} slides, the verdict, the replay")
 
 
 # Offline.
@@ -1032,6 +1094,7 @@ SCENARIOS = {
     "exit": exit_game,
     "language": language,
     "phone": phone,
+    "landscape": landscape,
     "offline": offline,
     "accessibility": accessibility,
     "hearing": hearing,

@@ -9,12 +9,13 @@ goes.
 The page is the window at 96 pixels per inch: its places, sizes and font
 heights are what the form's layout rules (src/form/designscale, run here by
 the small program LAYOUT.js under node) make of the design numbers there, in
-CSS pixels. Narrower screens scale the whole window down to their width
-(the --px unit). A label that sizes itself grows to the right, and to the
+CSS pixels. Screens narrower or lower than the window scale the whole
+window down to fit (the --px unit); a larger default font size scales it up. A label that sizes itself grows to the right, and to the
 left once it would pass the form's line, by a flexible gap before it."""
 
 import argparse
 import html
+import math
 import re
 import subprocess
 
@@ -23,6 +24,8 @@ import translation_table
 from cstrings import narrow, write
 
 SCRIPT = "kavelin.js"
+# The menu bar's height in lines of the form's font, its padding included.
+MENU_BAR_LINES = 1.5
 # The page's own elements, which the form does not describe.
 DIALOG = "message"
 LIVE_REGION = "announce"
@@ -199,11 +202,21 @@ class Page:
 
     def style(self):
         width, height = self.layout.client
+        # The menu bar's height in the form's pixels: a line of the form's
+        # font and its padding.
+        menu_bar = math.ceil(self.layout.font * MENU_BAR_LINES)
         return "".join([
-            # One CSS pixel per pixel of the 96-PPI window, less where the
-            # screen is narrower than the window.
-            f":root{{--px:min(1px,100vw/{width});--fs:calc({self.layout.font}*var(--px));"
-            "color-scheme:light}",
+            # One CSS pixel per pixel of the 96-PPI window at the browser's
+            # default font size (16 px), more with a larger one; less where
+            # the screen is narrower or lower than the window with its menu
+            # bar, so that all of it shows unscrolled. A minimum font size
+            # (the script measures it into --least) makes the window grow
+            # until its smallest text, the form's font, is that large, so
+            # that no text outgrows its box.
+            *(f":root{{--px:max(var(--least,0px)/{self.layout.font},min(1rem/16,"
+              f"100vw/{width},{viewport}/{height + menu_bar}))}}"
+              for viewport in ("100vh", "100dvh")),
+            f":root{{--fs:calc({self.layout.font}*var(--px));color-scheme:light}}",
             "html{-webkit-text-size-adjust:100%;text-size-adjust:100%;touch-action:manipulation}",
             "body{margin:0;background:ButtonFace;color:ButtonText;font-family:sans-serif}",
             "button{font:inherit;color:inherit}",
@@ -248,6 +261,7 @@ class Page:
             "white-space:nowrap}",
             ".notice{max-width:30em;margin:2em auto;padding:0 1em;font-size:1rem}",
             "#unavailable[data-why=file] .wasm,#unavailable[data-why=wasm] .file{display:none}",
+            ".least{position:absolute;font-size:1px}",
             "[hidden]{display:none!important}",
         ])
 
