@@ -1,10 +1,15 @@
 """Makes the game's page from the form description, as uic makes the Qt window
-from it: index.html with its style sheet, which shows the form as designed
+from it: index.html with its style sheets, which show the form as designed
 before any script has run, and the C++ table that tells the script which
 event of which element runs which handler and where each translated text
 goes.
 
     page.py --layout NODE LAYOUT.js FORM.ui INDEX.html TABLE.cpp TEXTS.h LINGUIST.ts...
+
+The style sheets are written beside INDEX.html: kavelin.css, and
+noscript.css for a browser that runs no scripts. The page holds no style and
+no script of its own, so that it runs under a policy that allows only the
+site's own files.
 
 The page is the window at 96 pixels per inch: its places, sizes and font
 heights are what the form's layout rules (src/form/designscale, run here by
@@ -16,6 +21,7 @@ left once it would pass the form's line, by a flexible gap before it."""
 import argparse
 import html
 import math
+import os
 import re
 import subprocess
 
@@ -23,7 +29,10 @@ import formui
 import translation_table
 from cstrings import narrow, write
 
-SCRIPT = "kavelin.js"
+# The loader, which fetches the game once the form is on the screen.
+LOADER = "start.js"
+STYLE_SHEET = "kavelin.css"
+NO_SCRIPT_STYLE_SHEET = "noscript.css"
 # The menu bar's height in lines of the form's font, its padding included.
 MENU_BAR_LINES = 1.5
 # The page's own elements, which the form does not describe.
@@ -96,6 +105,11 @@ def place(box, font=None):
     return style + (f";--f:{font}" if font is not None else "")
 
 
+def room_id(name):
+    """The id of the room an auto-sizing label grows in."""
+    return name + "-room"
+
+
 class Page:
     def __init__(self, form, layout, notices, languages):
         self.form = form
@@ -104,6 +118,11 @@ class Page:
         self.languages = languages
         self.texts = []  # (id, place, Text)
         self.clicked = {c.sender for c in form.connections}
+        self.places = []  # (id, declarations): each element's place in the style sheet
+
+    def placed(self, element_id, declarations):
+        self.places.append((element_id, declarations))
+        return f'id="{element_id}"'
 
     def needs(self, element_id, where, text):
         """A text of the page that the script needs: every one the player's
@@ -141,11 +160,11 @@ class Page:
         bold = " b" if control.bold else ""
         self.needs(name, "Content", control.caption)
         if control.kind == "Shape":
-            return (f'<div class="sh" id="{name}" style="{place(box)};'
-                    f'background:{control.fill.hex()}"></div>')
+            return (f'<div class="sh" '
+                    f'{self.placed(name, f"{place(box)};background:{control.fill.hex()}")}></div>')
         if control.kind == "CaptionButton":
-            return (f'<button type="button" class="bt{bold}" id="{name}" '
-                    f'style="{place(box, box[4])}">{caption}</button>')
+            return (f'<button type="button" class="bt{bold}" '
+                    f'{self.placed(name, place(box, box[4]))}>{caption}</button>')
         if control.kind == "AutoSizeLabel":
             # A room from the window's left edge to the form's line, and in it
             # a gap as wide as the label's place that gives way to the label.
@@ -154,8 +173,8 @@ class Page:
             if control.right_edge is not None:
                 room += f";--e:{self.layout.edges[control.right_edge]}"
                 kind += " edge"
-            return (f'<div class="{kind}" style="{room}"><span class="la{bold}" id="{name}">'
-                    f'{caption}</span></div>')
+            return (f'<div class="{kind}" {self.placed(room_id(name), room)}>'
+                    f'<span class="la{bold}" id="{name}">{caption}</span></div>')
         # A static text: a tile when it takes clicks, else a heading. A tile
         # is pressed as a button and is named by its number (or the word for
         # the free cell) and its place; it takes no focus, as no cell of the
@@ -175,7 +194,7 @@ class Page:
             named = self.notices["PageCellName"].replace("%1", shown).replace(
                 "%2", parts["Description"])
             extra += f' role="button" aria-label="{attribute(named)}"'
-        return (f'<{tag} class="{kind}{bold}" id="{name}" style="{place(box, box[4])}{colour}"'
+        return (f'<{tag} class="{kind}{bold}" {self.placed(name, place(box, box[4]) + colour)}'
                 f'{extra}>{caption}</{tag}>')
 
     def client(self):
@@ -263,7 +282,13 @@ class Page:
             "#unavailable[data-why=file] .wasm,#unavailable[data-why=wasm] .file{display:none}",
             ".least{position:absolute;font-size:1px}",
             "[hidden]{display:none!important}",
+            # Each control's place, and the fill or colour the form gives it.
+            *(f"#{element_id}{{{declarations}}}" for element_id, declarations in self.places),
         ])
+
+    def no_script_style(self):
+        """Where no script runs, the notice stands in for the window."""
+        return f"#{self.form.class_name}{{display:none}}"
 
     def unavailable(self, reasons):
         """Why the game cannot start, in every language the game speaks, as
@@ -295,7 +320,8 @@ class Page:
             '<link rel="manifest" href="manifest.webmanifest">',
             '<link rel="icon" type="image/png" sizes="192x192" href="icon-192.png">',
             '<link rel="apple-touch-icon" href="icon-192.png">',
-            f"<style>{self.style()}</style>",
+            f'<link rel="stylesheet" href="{STYLE_SHEET}">',
+            f'<noscript><link rel="stylesheet" href="{NO_SCRIPT_STYLE_SHEET}"></noscript>',
             "</head><body>",
             f'<div class="window" id="{form.class_name}">',
             f'<div class="menubar" role="menubar" id="mMenu">{menu}</div>',
@@ -311,15 +337,9 @@ class Page:
             "</div>",
             f'<div class="notice" id="unavailable" hidden><h1>{title}</h1>'
             f'{self.unavailable(("wasm", "file"))}</div>',
-            f'<noscript><style>#{form.class_name}{{display:none}}</style>'
-            f'<div class="notice"><h1>{title}</h1>{self.unavailable(("script",))}</div>'
+            f'<noscript><div class="notice"><h1>{title}</h1>{self.unavailable(("script",))}</div>'
             "</noscript>",
-            # The script comes once the form is on the screen: the first
-            # frame never waits for it. A page that draws no frames (a tab in
-            # the background) gets it soon all the same.
-            "<script>(function(){var d=document,f=function(){if(!f.s){f.s=1;"
-            f'var s=d.createElement("script");s.src="{SCRIPT}";d.body.appendChild(s)}}}};'
-            "requestAnimationFrame(function(){setTimeout(f)});setTimeout(f,200)})()</script>",
+            f'<script src="{LOADER}"></script>',
             "</body></html>\n",
         ])
 
@@ -367,7 +387,11 @@ def main():
         form = formui.read(args.form)
         page = Page(form, Layout(args.layout, form), page_texts(args.texts),
                     translations(args.linguist))
-        write(args.index, page.document())
+        document = page.document()
+        folder = os.path.dirname(args.index)
+        write(args.index, document)
+        write(os.path.join(folder, STYLE_SHEET), page.style())
+        write(os.path.join(folder, NO_SCRIPT_STYLE_SHEET), page.no_script_style())
         write(args.table, page.table())
     except (formui.FormError, translation_table.TranslationError,
             subprocess.CalledProcessError) as error:
