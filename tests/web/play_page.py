@@ -12,7 +12,8 @@ Scenarios:
   help-about     the Help and About dialogs and how they close
   exit           Game > Exit in a tab that may close and in one that may not
   language       the page in the language of --language, from its .ts file
-  phone          a phone's screen, played by taps
+  phone          a phone's screen, played by taps, its targets and menus
+  menus          the menus by the mouse and the keyboard: switching, Escape
   landscape      a phone held sideways: the whole window in sight, a whole
                  game played by taps
   offline        a second visit with the network gone
@@ -506,6 +507,32 @@ def phone(page, args):
     page.open()
     width = PHONE["width"]
 
+    # A finger's targets: 44 CSS px each way at the least, whatever the
+    # drawn box: the push button and the menu bar's titles take taps beyond
+    # their boxes, the items are that tall.
+    form = page.form
+    small = [f"{name}: {extent}" for name in ["btStart", *form.menus[form.menu_bar]]
+             for extent in [b.js(HIT_EXTENT, name)] if min(extent) < 44]
+    check(not small, f"targets smaller than 44 CSS px for a finger (across, down): {small}")
+    page.tap("mOptions")
+    page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+    page.tap("mOptionsLevel")
+    view = page.wait_for("Maximum moves to open", lambda v: v.control("mOptionsLevel1")["shown"])
+    short = [f"{name}: {view.control(name)['box'][3]:.1f}" for name in
+             [*form.menus["mOptions"], *form.menus["mOptionsLevel"]]
+             if view.control(name)["box"][3] < 44]
+    check(not short, f"menu items lower than 44 CSS px: {short}")
+    # One tap on another menu's title switches to it.
+    page.tap("mHelp")
+    view = page.wait_for("a tap to settle the menus", lambda v: v.control("mHelpAbout")["shown"]
+                         or not v.control("mOptionsLevel")["shown"])
+    check(view.control("mHelpAbout")["shown"] and page.menus_closed_but(view, "mHelp"),
+          "one tap on Help with Options open did not switch to Help: "
+          f"{[n for n in form.items() if view.control(n)['shown']]}")
+    page.tap("mHelp")
+    page.wait_for("a second tap to close Help", page.menus_closed)
+    step("targets of 44 CSS px for a finger; one tap switches to another menu")
+
     page.tap("btStart")
     view = page.wait_for("a deal by a tap", page.just_dealt)
     dealt = view.board()
@@ -528,11 +555,72 @@ def phone(page, args):
     page.wait_for("About", lambda v: v.message is not None)
     box = page.read().message["box"]
     check(box[0] >= 0 and box[0] + box[2] <= width, f"the dialog is cut off: {box}")
+    size = b.js("const r = document.querySelector('#message button').getBoundingClientRect();"
+                "return [r.width, r.height];")
+    check(min(size) >= 44, f"the dialog's button is {size} CSS px")
     point = b.js("const r = document.querySelector('#message button').getBoundingClientRect();"
                  "return [r.left + r.width / 2, r.top + r.height / 2];")
     b.tap_at(*point)
     page.wait_for("the dialog to close", lambda v: v.message is None)
     step("menus and the dialog answer taps")
+
+
+# How far taps land on an element along the lines through its middle, across
+# and down, in CSS px, within the screen.
+HIT_EXTENT = """
+const e = document.getElementById(arguments[0]);
+const r = e.getBoundingClientRect();
+const x = r.left + r.width / 2, y = r.top + r.height / 2;
+const on = (px, py) => { const at = document.elementFromPoint(px, py);
+                         return !!at && e.contains(at); };
+let across = 0, down = 0;
+for (let px = Math.floor(x - 60); px <= x + 60; ++px) across += on(px + 0.5, y);
+for (let py = Math.floor(y - 60); py <= y + 60; ++py) down += on(x, py + 0.5);
+return [across, down];
+"""
+
+
+def menus(page, args):
+    """The menus by the mouse as on the desktop: pointing switches between
+    open menus, and Escape closes one level, the innermost."""
+    b = page.b
+    page.open()
+    page.click("mOptions")
+    page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+    b.hover_at(*page.read().middle("mOptionsLevel"))
+    page.wait_for("pointing to open Maximum moves", lambda v: v.control("mOptionsLevel1")["shown"])
+    b.key("Escape", key_code=27)
+    view = page.wait_for("Escape to close Maximum moves",
+                         lambda v: not v.control("mOptionsLevel1")["shown"])
+    check(view.control("mOptionsLevel")["shown"], "Escape closed Options as well")
+    b.key("Escape", key_code=27)
+    page.wait_for("a second Escape to close Options", page.menus_closed)
+    step("Escape closes one level of menus opened by the mouse")
+
+    # By the keyboard: F10, down into Options' first submenu, Escape twice.
+    b.key("F10", key_code=121)
+    b.key("ArrowRight", key_code=39)
+    b.key("ArrowDown", key_code=40)
+    b.key("ArrowRight", key_code=39)
+    view = page.wait_for("the keyboard to open Maximum moves",
+                         lambda v: v.control("mOptionsLevel1")["shown"])
+    b.key("Escape", key_code=27)
+    view = page.wait_for("Escape to close Maximum moves",
+                         lambda v: not v.control("mOptionsLevel1")["shown"])
+    check(view.control("mOptionsLevel")["shown"] and view.focus == "mOptionsLevel",
+          f"after Escape the focus is on {view.focus!r}")
+    b.key("Escape", key_code=27)
+    view = page.wait_for("a second Escape to close Options", page.menus_closed)
+    step("and of menus opened by the keyboard, the focus going back a level")
+
+    page.click("mGame")
+    page.wait_for("Game to open", lambda v: v.control("mGameNew")["shown"])
+    b.hover_at(*page.read().middle("mHelp"))
+    view = page.wait_for("pointing to switch to Help", lambda v: v.control("mHelpAbout")["shown"])
+    check(not view.control("mGameNew")["shown"], "Game stayed open beside Help")
+    page.click("mHelp")
+    page.wait_for("a click on the open menu's title to close it", page.menus_closed)
+    step("pointing switches between open menus; a click on the open one closes it")
 
 
 def check_in_sight(page, view, screen):
@@ -1094,6 +1182,7 @@ SCENARIOS = {
     "exit": exit_game,
     "language": language,
     "phone": phone,
+    "menus": menus,
     "landscape": landscape,
     "offline": offline,
     "accessibility": accessibility,

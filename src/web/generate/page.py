@@ -281,6 +281,19 @@ class Page:
             ".notice{max-width:30em;margin:2em auto;padding:0 1em;font-size:1rem}",
             "#unavailable[data-why=file] .wasm,#unavailable[data-why=wasm] .file{display:none}",
             ".least{position:absolute;font-size:1px}",
+            # A finger needs 44 CSS px: the push button and the menu bar's
+            # titles take taps beyond their drawn boxes, the menus' items
+            # and the dialog's button are that tall. A mouse's picture and
+            # its targets stay the form's.
+            "@media (pointer:coarse){"
+            ".bt::before,.menubar>.entry>button::before{content:\"\";position:absolute;"
+            "top:min(0px,(100% - 44px)/2);bottom:min(0px,(100% - 44px)/2);"
+            "left:min(0px,(100% - 44px)/2);right:min(0px,(100% - 44px)/2)}"
+            # The menu bar lies at the screen's top edge: its titles reach
+            # down.
+            ".menubar>.entry>button{position:relative}"
+            ".menubar>.entry>button::before{top:0;bottom:min(0px,100% - 44px)}"
+            ".menu button,dialog button{min-height:44px}}",
             "[hidden]{display:none!important}",
             # Each control's place, and the fill or colour the form gives it.
             *(f"#{element_id}{{{declarations}}}" for element_id, declarations in self.places),
