@@ -18,6 +18,8 @@ Scenarios:
                  game played by taps
   offline        a second visit with the network gone
   accessibility  roles, names, marks, the dialog and the live region
+  large-text     a minimum or a default font size of --text: no box over
+                 another, no text out of its box
   hearing        what the live region says through a whole game, a
                  demonstration and Exit, and the cells' names on the way
   dialog-guard   presses through the accessibility tree and the DOM under an
@@ -42,6 +44,9 @@ PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
 LANDSCAPE_PHONE = {"width": 740, "height": 360, "deviceScaleFactor": 3, "mobile": True}
 TABLET = {"width": 820, "height": 1180, "deviceScaleFactor": 2, "mobile": True}
 SMALL_PHONE = {"width": 320, "height": 568, "deviceScaleFactor": 2, "mobile": True}
+# The browser's font settings of a player with low vision.
+TEXT_SETTINGS = {"min24": {"webkit.webprefs.minimum_font_size": 24},
+                 "default32": {"webkit.webprefs.default_font_size": 32}}
 LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja", "tr": "tr-TR,tr"}
 
 
@@ -119,8 +124,10 @@ def check_layout(page, view, scale=1.0):
     x0, y0 = client_corner(page, view)
     off = []
 
+    # The layout rounds to whole pixels of the 96-PPI window, which a larger
+    # window scales up.
     def near(a, b):
-        return abs(a - b * scale) <= 1
+        return abs(a - b * scale) <= max(1, scale)
 
     for name, control in form.controls.items():
         element = view.control(name)
@@ -132,7 +139,8 @@ def check_layout(page, view, scale=1.0):
             edge = css(control["right_edge"])
             text = label_width(page.b, name)
             home = min(x, edge - width / scale)
-            if not (near(top, y) and near(left, home) and left + width <= edge * scale + 1
+            if not (near(top, y) and near(left, home)
+                    and left + width <= edge * scale + max(1, scale)
                     and abs(width - text) <= 1):
                 off.append(f"{name} at {left:.1f}, {top:.1f}, {width:.1f} wide for a text of "
                            f"{text:.1f}, not at {home:.1f}, {y:.1f} left of {edge:.1f}")
@@ -681,6 +689,80 @@ def landscape(page, args):
     step(f"a whole game by taps: a deal, {len(way)} slides, the verdict, the replay")
 
 
+# Every box of the window that shows a text or takes a press, and where its
+# text lies: [id, box, text box].
+TEXT_BOXES = r"""
+const box = r => [r.left, r.top, r.width, r.height];
+return arguments[0].map(id => {
+  const e = document.getElementById(id);
+  const range = document.createRange();
+  range.selectNodeContents(e);
+  const text = e.textContent.trim() ? box(range.getBoundingClientRect()) : null;
+  return [id, box(e.getBoundingClientRect()), text];
+});
+"""
+
+
+def check_text_fits(page, what):
+    """No two boxes of the window overlap, and every text lies inside its box
+    and on the page."""
+    form = page.form
+    names = ["StaticText1", "laMoves", "laMove", "btStart", *SHAPES,
+             *form.menus[form.menu_bar]]
+    boxes = page.b.js(TEXT_BOXES, names)
+    over = []
+    for i, (a, (ax, ay, aw, ah), _) in enumerate(boxes):
+        for b, (bx, by, bw, bh), _ in boxes[i + 1:]:
+            if min(ax + aw, bx + bw) - max(ax, bx) > 1 and min(ay + ah, by + bh) - max(ay, by) > 1:
+                over.append(f"{a} and {b}")
+    check(not over, f"{what}: boxes overlap: {over}")
+    inside = {name: name for name in names}
+    inside.update({name: name.replace("st", "sh", 1) for name in TILES})
+    width = page.b.js("return document.documentElement.scrollWidth")
+    cut = []
+    for name, box, text in page.b.js(TEXT_BOXES, list(inside)):
+        if text is None:
+            continue
+        x, y, w, h = [b for n, b, _ in page.b.js(TEXT_BOXES, [inside[name]])][0]
+        tx, ty, tw, th = text
+        if tx < x - 1 or ty < y - 1 or tx + tw > x + w + 1 or ty + th > y + h + 1 or tx < 0 \
+                or tx + tw > width:
+            cut.append(f"{name}'s text {[round(v) for v in text]} out of "
+                       f"{[round(v) for v in (x, y, w, h)]}")
+    check(not cut, f"{what}: texts cut off: {cut}")
+
+
+def large_text(page, args):
+    b, T = page.b, page.T
+    view = page.open()
+    sizes = b.js("return ['laMove', 'StaticText1', 'mGame'].map(id => "
+                 "parseFloat(getComputedStyle(document.getElementById(id)).fontSize))")
+    tile = view.control(SHAPES[0])["box"][2]
+    check(tile > 80, f"the window did not grow with the text: tiles of {tile} CSS px, "
+          f"fonts of {sizes} px")
+    check_text_fits(page, "the first picture")
+    step(f"the first picture: tiles of {tile:.1f} CSS px, fonts of {sizes} px, every text in "
+         "its box")
+    steps, dealt = page.deal(level=1)
+    page.click_tile(4, 3)
+    page.wait_for("a slide", lambda v: page.count(v) == 1)
+    check_text_fits(page, "a dealt game")
+    check_layout(page, page.read(), tile / 80)
+    step("a dealt game: the labels grow as on the desktop, nothing overlaps")
+    page.choose("mHelpAbout")
+    view = page.wait_for("About", lambda v: v.message is not None)
+    x, y, w, h = view.message["box"]
+    inner = b.js("return [innerWidth, innerHeight]")
+    clipped = b.js("const d = document.getElementById('message');"
+                   "return [...d.querySelectorAll('h2, p, button')].filter(e => "
+                   "e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)"
+                   ".map(e => e.id || e.tagName)")
+    check(x >= 0 and y >= 0 and x + w <= inner[0] and y + h <= inner[1] and not clipped,
+          f"the dialog at {view.message['box']} on {inner}, clipped: {clipped}")
+    page.read_message(T("About \"Kavelin\""))
+    step("the dialog shows whole")
+
+
 # Offline.
 
 CACHED = """
@@ -1187,6 +1269,7 @@ SCENARIOS = {
     "offline": offline,
     "accessibility": accessibility,
     "hearing": hearing,
+    "large-text": large_text,
     "dialog-guard": dialog_guard,
     "no-script": no_script,
 }
@@ -1196,11 +1279,13 @@ def main():
     def extra(parser):
         parser.add_argument("--dpr", type=float, default=1.0)
         parser.add_argument("--language", default="en", choices=sorted(LANGUAGES))
+        parser.add_argument("--text", choices=sorted(TEXT_SETTINGS))
 
     args = pagesession.arguments(__doc__, SCENARIOS, extra)
     pagesession.run.keep = args.keep
     name = args.scenario + (f"-{args.dpr:g}" if args.scenario == "first-page" else "") \
-        + (f"-{args.language}" if args.language != "en" else "")
+        + (f"-{args.language}" if args.language != "en" else "") \
+        + (f"-{args.text}" if args.text else "")
     site = Site(args.site, no_store=args.scenario != "offline")
     texts = texts_for(args.translations, args.language)
 
@@ -1213,8 +1298,11 @@ def main():
             step("the console holds no error")
 
     try:
-        pagesession.run(name, test, lambda: Browser(dpr=args.dpr,
-                                                    languages=LANGUAGES[args.language]))
+        pagesession.run(name, test, lambda: Browser(
+            dpr=args.dpr, languages=LANGUAGES[args.language],
+            prefs=TEXT_SETTINGS.get(args.text),
+            # Room for a window grown with its text.
+            **({"window": (1200, 1200)} if args.text else {})))
     finally:
         try:
             site.close()
