@@ -20,6 +20,8 @@ Scenarios:
   accessibility  roles, names, marks, the dialog and the live region
   large-text     a minimum or a default font size of --text: no box over
                  another, no text out of its box
+  schemes        the dark scheme's colours and every text's contrast, light
+                 and dark; forced colours show nothing hidden
   hearing        what the live region says through a whole game, a
                  demonstration and Exit, and the cells' names on the way
   dialog-guard   presses through the accessibility tree and the DOM under an
@@ -763,6 +765,116 @@ def large_text(page, args):
     step("the dialog shows whole")
 
 
+# Every text that shows, with its colour and the colour behind it: the first
+# background of it or of its parents that is not transparent.
+CONTRASTS = r"""
+const rgb = c => (c.match(/[\d.]+/g) || []).map(Number);
+const behind = n => {
+  const range = document.createRange();
+  range.selectNodeContents(n);
+  const r = range.getBoundingClientRect();
+  const stack = document.elementsFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  // A text under an open menu does not show.
+  if (!stack.length || !n.parentElement.contains(stack[0])) return null;
+  for (const e of stack) {
+    const c = rgb(getComputedStyle(e).backgroundColor);
+    if (c.length === 3 || c[3] > 0) return c.slice(0, 3);
+  }
+  return [255, 255, 255];
+};
+const out = [];
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+  const e = n.parentElement;
+  if (!n.textContent.trim() || !e.getClientRects().length || e.closest('.sr')
+      || getComputedStyle(e).visibility === 'hidden') continue;
+  const under = behind(n);
+  if (under) out.push([e.id || e.tagName.toLowerCase(), rgb(getComputedStyle(e).color).slice(0, 3),
+                       under, n.textContent.trim().slice(0, 20)]);
+}
+return out;
+"""
+
+
+def luminance(colour):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def check_contrast(page, what):
+    texts = page.b.js(CONTRASTS)
+    low = [f"{name} {text!r}: {contrast(fg, bg):.2f} ({fg} on {bg})"
+           for name, fg, bg, text in texts if contrast(fg, bg) < 4.5]
+    check(texts and not low, f"{what}: texts below 4.5:1: {low}")
+    return texts
+
+
+def background(page, selector):
+    return [int(float(c)) for c in page.b.js(
+        "return getComputedStyle(document.querySelector(arguments[0])).backgroundColor"
+        ".match(/[\\d.]+/g).slice(0, 3)", selector)]
+
+
+def schemes(page, args):
+    b = page.b
+    for scheme in ("light", "dark"):
+        b.cdp("Emulation.setEmulatedMedia",
+              features=[{"name": "prefers-color-scheme", "value": scheme}])
+        page.open()
+        page.deal()
+        page.click_tile(4, 3)
+        page.wait_for("a slide", lambda v: page.count(v) == 1)
+        seen = len(check_contrast(page, f"{scheme}: a dealt game"))
+        dark = {"the page": background(page, "body"),
+                "the menu bar": background(page, f"#{page.form.menu_bar}")}
+        page.click("mOptions")
+        page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+        b.hover_at(*page.read().middle("mOptionsLevel"))
+        page.wait_for("Maximum moves to open", lambda v: v.control("mOptionsLevel1")["shown"])
+        seen += len(check_contrast(page, f"{scheme}: an open menu"))
+        dark["a menu"] = background(page, "#mOptionsLevel + [role=menu]")
+        b.key("Escape", key_code=27)
+        b.key("Escape", key_code=27)
+        page.wait_for("the menus to close", page.menus_closed)
+        page.choose("mHelpAbout")
+        page.wait_for("About", lambda v: v.message is not None)
+        seen += len(check_contrast(page, f"{scheme}: the dialog"))
+        dark["the dialog"] = background(page, "#message")
+        dark["the button"] = background(page, "#btStart")
+        page.read_message(page.T("About \"Kavelin\""))
+        if scheme == "dark":
+            light = [f"{what} {colour}" for what, colour in dark.items()
+                     if luminance(colour) > 0.05]
+            check(not light, f"under the dark scheme these are light: {light}")
+            tiles = {tuple(background(page, f"#{name}")) for name in SHAPES}
+            ink = {b.js("return getComputedStyle(document.getElementById(arguments[0])).color",
+                        name) for name in TILES}
+            check(tiles == {(255, 255, 0), (255, 255, 255)} and ink == {"rgb(0, 0, 0)"},
+                  f"the tiles are {tiles}, their numbers {ink}")
+        step(f"{scheme}: {seen} texts at 4.5:1 or more"
+             + (", the page, menus, dialog and button dark, the tiles black on yellow and "
+                "white" if scheme == "dark" else ""))
+
+    # Forced colours: the free cell shows nothing but its fill.
+    b.cdp("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+    view = page.open()
+    x, y, w, h = view.control("stGrid44")["box"]
+    picture = screenshot(b, x + 2, y + 2, w - 4, h - 4)
+    colours = {picture.pixel(px, py) for px in range(picture.width)
+               for py in range(picture.height)}
+    check(len(colours) == 1, f"under forced colours the free cell shows {len(colours)} colours: "
+          f"{sorted(colours)[:6]}")
+    step(f"forced colours: the free cell shows one colour, {colours.pop()}")
+
+
 # Offline.
 
 CACHED = """
@@ -1269,6 +1381,7 @@ SCENARIOS = {
     "offline": offline,
     "accessibility": accessibility,
     "hearing": hearing,
+    "schemes": schemes,
     "large-text": large_text,
     "dialog-guard": dialog_guard,
     "no-script": no_script,

@@ -33,6 +33,10 @@ from cstrings import narrow, write
 LOADER = "start.js"
 STYLE_SHEET = "kavelin.css"
 NO_SCRIPT_STYLE_SHEET = "noscript.css"
+# The dark scheme's colours: the window, the menus' and the dialog's base,
+# the button, a highlighted menu item, frames and every text.
+DARK = {"window": "#202124", "base": "#2b2c2f", "button": "#3c3d41", "highlight": "#1f4f8f",
+        "frame": "#8c8c90", "text": "#f1f1f1"}
 # The menu bar's height in lines of the form's font, its padding included.
 MENU_BAR_LINES = 1.5
 # The page's own elements, which the form does not describe.
@@ -294,6 +298,21 @@ class Page:
             ".menubar>.entry>button{position:relative}"
             ".menubar>.entry>button::before{top:0;bottom:min(0px,100% - 44px)}"
             ".menu button,dialog button{min-height:44px}}",
+            # A dark scheme, as the desktop game follows one: the page, the
+            # menus, the dialog and the button dark, every text at a
+            # contrast of 7:1 or more; the tiles keep the form's black on
+            # yellow and white.
+            "@media (prefers-color-scheme:dark){:root{color-scheme:dark}"
+            f"body{{background:{DARK['window']};color:{DARK['text']}}}"
+            f".menubar,.menu,dialog{{background:{DARK['base']};color:{DARK['text']}}}"
+            f".menu{{border-color:{DARK['frame']}}}"
+            f".bt,dialog button{{background:{DARK['button']};color:{DARK['text']};"
+            f"border:1px solid {DARK['frame']};border-radius:2px}}"
+            ".menubar button:hover,.menubar button:focus-visible,.menubar [aria-expanded=true]"
+            f"{{background:{DARK['highlight']};color:{DARK['text']}}}}}",
+            # Forced colours (a high-contrast theme) take over the page, but
+            # the tiles keep the form's colours, as the desktop game's do.
+            "@media (forced-colors:active){.sh,.tile{forced-color-adjust:none}}",
             "[hidden]{display:none!important}",
             # Each control's place, and the fill or colour the form gives it.
             *(f"#{element_id}{{{declarations}}}" for element_id, declarations in self.places),
