@@ -182,8 +182,13 @@ var Kavelin = (function () {
       element('message-ok').focus();
     });
   }
+  // A key held since before the dialog came up (Enter on "Done") repeats
+  // into it: only a fresh press closes it, so that the verdict stays to be
+  // read.
   dialog().addEventListener('keydown', function (event) {
-    if (event.key === 'Enter') {
+    if (event.repeat) {
+      event.preventDefault();
+    } else if (event.key === 'Enter') {
       event.preventDefault();
       dialog().close();
     }

@@ -25,7 +25,8 @@ Scenarios:
   hearing        what the live region says through a whole game, a
                  demonstration and Exit, and the cells' names on the way
   dialog-guard   presses through the accessibility tree and the DOM under an
-                 open dialog change nothing
+                 open dialog change nothing; a held key's repeats do not
+                 close it
   no-script      scripts off, no WebAssembly, or the site opened as a file
 """
 
@@ -1225,8 +1226,15 @@ def dialog_guard(page, args):
     page.deal()
     page.click_tile(4, 3)
     page.wait_for("a slide", lambda v: page.count(v) == 1)
-    page.click("btStart")
+    # Enter pressed on "Done" and held: the verdict comes on the press.
+    b.js("document.getElementById('btStart').focus()")
+    enter = ("Enter", "Enter", 13, "\r")
+    b.cdp("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
+          windowsVirtualKeyCode=13, nativeVirtualKeyCode=13, text="\r")
     page.wait_for("the verdict", lambda v: v.message is not None)
+    hold(b, *enter, repeats=3)
+    b.settle()
+    check(page.read().message is not None, "the repeats of Enter held on Done closed the verdict")
     before = page.read()
     marks = {i: before.control(i)["checked"] for i in page.form.checkable}
     targets = ["stGrid44", "stGrid33", "btStart", "mGameNew", "mGameExit", "mOptionsLevel3",
@@ -1270,7 +1278,16 @@ def dialog_guard(page, args):
         step(f"{way} reaches nothing behind the dialog"
              + (f" (the focus stayed in the dialog for {len(refused)} of {len(targets)})"
                 if refused else ""))
-    page.verdict(won=False)
+    # Keys held down: their repeats are no press; a fresh press closes.
+    for key in (enter, (" ", "Space", 32, " "), ("Escape", "Escape", 27, None)):
+        b.js("document.querySelector('#message button').focus()")
+        hold(b, *key, repeats=3)
+        b.settle()
+        view = page.read()
+        check(view.message is not None and view.message["title"] == before.message["title"],
+              f"the repeats of a held {key[1]} closed the dialog")
+    step("a held Enter, Space or Escape repeating into the dialog leaves it open")
+    page.verdict(won=False, close="enter")
     view = page.wait_for("Show", page.button_reads(gametexts.SHOW))
     b.settle()
     view = page.read()
@@ -1278,6 +1295,17 @@ def dialog_guard(page, args):
           f"after the dialog something held back ran: {game_state(view)}")
     check(len(b.driver.window_handles) == 1, "the page was closed")
     step("after the dialog nothing held back runs")
+
+
+def hold(browser, name, code, key_code, text, repeats):
+    """Only the repeats of a key held down, as the system sends them, and
+    then its release: its first press came before."""
+    args = {"key": name, "code": code, "windowsVirtualKeyCode": key_code,
+            "nativeVirtualKeyCode": key_code}
+    for _ in range(repeats):
+        browser.cdp("Input.dispatchKeyEvent", type="keyDown", autoRepeat=True, **args,
+                    **({"text": text} if text else {}))
+    browser.cdp("Input.dispatchKeyEvent", type="keyUp", **args)
 
 
 # Where the game cannot start.
