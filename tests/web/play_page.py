@@ -22,6 +22,8 @@ Scenarios:
                  another, no text out of its box
   schemes        the dark scheme's colours and every text's contrast, light
                  and dark; forced colours show nothing hidden
+  axe            axe-core's rules (--axe names axe.min.js) on the first
+                 picture, a dealt game, an open menu and the dialog
   hearing        what the live region says through a whole game, a
                  demonstration and Exit, and the cells' names on the way
   dialog-guard   presses through the accessibility tree and the DOM under an
@@ -498,22 +500,14 @@ def language(page, args):
 def phone(page, args):
     b = page.b
     b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    # The phone of the issue, which the window fits, and a narrower one that
-    # the window fits only scaled down to its width.
-    for screen in (PHONE, SMALL_PHONE):
+    # A phone the window fits, a narrower one that it fits only scaled down,
+    # and a tablet.
+    for screen in (PHONE, SMALL_PHONE, TABLET):
         b.cdp("Emulation.setDeviceMetricsOverride", **screen)
         view = page.open()
-        width = b.js("return innerWidth")
-        check(width == screen["width"], f"the phone lays the page out {width} CSS px wide")
-        scroll = b.js("return document.scrollingElement.scrollWidth")
-        check(scroll <= width, f"the page scrolls sideways: {scroll} CSS px on a {width} px "
-              "screen")
-        for name in [*page.form.controls, page.form.menu_bar]:
-            left, _, w, _ = view.control(name)["box"]
-            check(left >= -0.5 and left + w <= width + 0.5, f"{name} is cut off at {left}, {w}")
-        scale = min(1.0, width / css(page.form.client[0]))
-        check_layout(page, view, scale)
-        step(f"on a screen {width} CSS px wide the window fits, scaled by {scale:.3f}")
+        scale = check_in_sight(page, view, screen)
+        step(f"on a screen of {screen['width']} x {screen['height']} CSS px the whole window "
+             f"shows, scaled by {scale:.3f}")
     b.cdp("Emulation.setDeviceMetricsOverride", **PHONE)
     page.open()
     width = PHONE["width"]
@@ -650,7 +644,9 @@ def check_in_sight(page, view, screen):
               f"{name} is cut off at {left}, {top}, {w} x {h} on {width} x {height}")
     form_width, form_height = css(page.form.client[0]), css(page.form.client[1])
     bar = view.control(page.form.menu_bar)["box"][3]
-    scale = min(1.0, width / form_width, height / (form_height + bar / 0.999))
+    # Below the window lies room for a finger's target on the push button:
+    # half of one at the most.
+    scale = min(1.0, width / form_width, (height - 22) / (form_height + bar / 0.999))
     tile = view.control(SHAPES[0])["box"][2]
     check(tile >= 80 * scale - 2, f"the tiles are {tile} CSS px: scaled down more than the "
           f"screen needs ({80 * scale:.1f})")
@@ -874,6 +870,50 @@ def schemes(page, args):
     check(len(colours) == 1, f"under forced colours the free cell shows {len(colours)} colours: "
           f"{sorted(colours)[:6]}")
     step(f"forced colours: the free cell shows one colour, {colours.pop()}")
+
+
+AXE_RUN = """
+const done = arguments[arguments.length - 1];
+axe.run(document, {resultTypes: ['violations']}).then(
+  r => done(r.violations.map(v => [v.id, v.help, v.nodes.map(n => n.target.join(' '))])),
+  e => done([['failed', String(e), []]]));
+"""
+
+
+def axe(page, args):
+    b = page.b
+    check(args.axe and os.path.exists(args.axe),
+          f"no axe-core at {args.axe}: the test command installs it (npm ci in "
+          "tests/web/checkers)")
+    with open(args.axe, encoding="utf-8") as f:
+        source = f.read()
+
+    def audit(what):
+        if not b.js("return typeof axe === 'object'"):
+            b.js(source)
+        violations = b.driver.execute_async_script(AXE_RUN)
+        check(not violations, f"{what}: axe-core finds " + "; ".join(
+            f"{rule} ({help}) at {nodes}" for rule, help, nodes in violations))
+        step(f"{what}: axe-core finds no violation")
+
+    page.open()
+    audit("the first picture")
+    page.deal()
+    page.click_tile(4, 3)
+    page.wait_for("a slide", lambda v: page.count(v) == 1)
+    audit("a dealt game")
+    page.click("mOptions")
+    page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+    b.hover_at(*page.read().middle("mOptionsLevel"))
+    page.wait_for("Maximum moves to open", lambda v: v.control("mOptionsLevel1")["shown"])
+    audit("an open menu")
+    b.key("Escape", key_code=27)
+    b.key("Escape", key_code=27)
+    page.wait_for("the menus to close", page.menus_closed)
+    page.click("btStart")
+    page.wait_for("the verdict", lambda v: v.message is not None)
+    audit("the dialog")
+    page.verdict(won=False)
 
 
 # Offline.
@@ -1409,6 +1449,7 @@ SCENARIOS = {
     "offline": offline,
     "accessibility": accessibility,
     "hearing": hearing,
+    "axe": axe,
     "schemes": schemes,
     "large-text": large_text,
     "dialog-guard": dialog_guard,
@@ -1421,6 +1462,7 @@ def main():
         parser.add_argument("--dpr", type=float, default=1.0)
         parser.add_argument("--language", default="en", choices=sorted(LANGUAGES))
         parser.add_argument("--text", choices=sorted(TEXT_SETTINGS))
+        parser.add_argument("--axe", help="axe-core's axe.min.js")
 
     args = pagesession.arguments(__doc__, SCENARIOS, extra)
     pagesession.run.keep = args.keep

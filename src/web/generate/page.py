@@ -37,6 +37,9 @@ NO_SCRIPT_STYLE_SHEET = "noscript.css"
 # the button, a highlighted menu item, frames and every text.
 DARK = {"window": "#202124", "base": "#2b2c2f", "button": "#3c3d41", "highlight": "#1f4f8f",
         "frame": "#8c8c90", "text": "#f1f1f1"}
+# How far below the window a finger's target for the push button may reach,
+# in CSS px: half of 44 less the button's own half-height and its margin.
+BELOW_FOR_FINGER = 12
 # The menu bar's height in lines of the form's font, its padding included.
 MENU_BAR_LINES = 1.5
 # The page's own elements, which the form does not describe.
@@ -237,7 +240,7 @@ class Page:
             # until its smallest text, the form's font, is that large, so
             # that no text outgrows its box.
             *(f":root{{--px:max(var(--least,0px)/{self.layout.font},min(1rem/16,"
-              f"100vw/{width},{viewport}/{height + menu_bar}))}}"
+              f"100vw/{width},({viewport} - var(--below,0px))/{height + menu_bar}))}}"
               for viewport in ("100vh", "100dvh")),
             f":root{{--fs:calc({self.layout.font}*var(--px));color-scheme:light}}",
             "html{-webkit-text-size-adjust:100%;text-size-adjust:100%;touch-action:manipulation}",
@@ -297,7 +300,12 @@ class Page:
             # down.
             ".menubar>.entry>button{position:relative}"
             ".menubar>.entry>button::before{top:0;bottom:min(0px,100% - 44px)}"
-            ".menu button,dialog button{min-height:44px}}",
+            ".menu button,dialog button{min-height:44px}"
+            # Room below the window for the push button's area, which the
+            # window's fit leaves free; what still reaches past it makes no
+            # page to scroll.
+            f":root{{--below:{BELOW_FOR_FINGER}px}}.window{{padding-bottom:var(--below)}}"
+            ".window{overflow-y:clip}}",
             # A dark scheme, as the desktop game follows one: the page, the
             # menus, the dialog and the button dark, every text at a
             # contrast of 7:1 or more; the tiles keep the form's black on
@@ -355,22 +363,24 @@ class Page:
             f'<link rel="stylesheet" href="{STYLE_SHEET}">',
             f'<noscript><link rel="stylesheet" href="{NO_SCRIPT_STYLE_SHEET}"></noscript>',
             "</head><body>",
-            f'<div class="window" id="{form.class_name}">',
+            # The window is the page's main content, its menu bar with it;
+            # each notice that stands in for it is the main content then.
+            f'<main class="window" id="{form.class_name}">',
             f'<div class="menubar" role="menubar" id="mMenu">{menu}</div>',
-            f'<main class="client" id="centralwidget">{client}</main>',
-            "</div>",
+            f'<div class="client" id="centralwidget">{client}</div>',
+            "</main>",
             f'<div class="sr" id="{LIVE_REGION}" aria-live="polite"></div>',
             f'<dialog id="{DIALOG}" aria-labelledby="{DIALOG}-title" '
             f'aria-describedby="{DIALOG}-text"><h2 id="{DIALOG}-title"></h2>'
             f'<p id="{DIALOG}-text"></p><form method="dialog">'
             f'<button id="{DIALOG}-ok" autofocus>OK</button></form></dialog>',
-            '<div class="notice" id="ended" hidden><h1 id="ended-title">'
+            '<main class="notice" id="ended" hidden><h1 id="ended-title">'
             f'{title}</h1><p id="ended-text"></p><button type="button" id="restart"></button>'
-            "</div>",
-            f'<div class="notice" id="unavailable" hidden><h1>{title}</h1>'
-            f'{self.unavailable(("wasm", "file"))}</div>',
-            f'<noscript><div class="notice"><h1>{title}</h1>{self.unavailable(("script",))}</div>'
-            "</noscript>",
+            "</main>",
+            f'<main class="notice" id="unavailable" hidden><h1>{title}</h1>'
+            f'{self.unavailable(("wasm", "file"))}</main>',
+            f'<noscript><main class="notice"><h1>{title}</h1>'
+            f'{self.unavailable(("script",))}</main></noscript>',
             f'<script src="{LOADER}"></script>',
             "</body></html>\n",
         ])
