@@ -30,6 +30,16 @@
         <translation>确定</translation>
     </message>
     <message>
+        <source>Kavelin could not be loaded. Check the connection and try again.</source>
+        <extracomment>Shown instead of the board when a file of the game could not be downloaded, or came damaged; the button &quot;Try again&quot; follows it.</extracomment>
+        <translation>无法加载 Kavelin。请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
+        <translation>重试</translation>
+    </message>
+    <message>
         <source>%1, %2</source>
         <comment>a cell of the board, for a screen reader</comment>
         <extracomment>What a screen reader calls a cell of the board: %1 is the tile&apos;s number, or the word for the free cell; %2 is where the cell lies (&quot;row 2, column 1&quot;).</extracomment>

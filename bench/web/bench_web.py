@@ -10,14 +10,17 @@
   the frame after the change. The bare page gets the same clicks, and its
   moment is the frame after the first click that reaches its button: the
   soonest any page could answer.
-- The weight of a first visit: every file the browser fetched from the site,
-  the service worker's fetches included, but images, each compressed with
-  gzip -9.
+- The weight of a first visit, as the server's log has it: every request the
+  browser made to the site, the service worker's and the icons' included,
+  each answer's bytes raw and compressed with gzip -9 (an answer of 304 or an
+  error counts no bytes); beside it the distinct files among them. The site
+  is served with the headers its _headers file names, and nothing is cached
+  before each visit, which comes to an origin of its own.
 - A click on a tile to the next frame, as a median: the time from the input
   event whose handler slid the tile to the animation frame that draws it.
 
-Goals: first paint within 1.05 x the bare page's; at most 100 KB for a first
-visit (aim for 64 KB); a click answered within one frame (16.7 ms)."""
+Goals: first paint within 1.05 x the bare page's; at most 40 KB for a first
+visit as fetched, gzip -9; a click answered within one frame (16.7 ms)."""
 
 import argparse
 import gzip
@@ -33,7 +36,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "tests", "web"))
 from pagesession import Browser, Site  # noqa: E402
 
-IMAGES = (".png", ".ico", ".svg", ".jpg", ".jpeg", ".gif", ".webp")
 FRAME_MS = 1000 / 60
 
 # Before the page's own scripts: the input events' times, and for each change
@@ -105,7 +107,7 @@ def visit(b, root, point, answer):
     click reaching the button. The first paint and the answer's frame, both
     from navigation, and the paths the site served. Both pages get the same
     stream of clicks, which itself hastens frames."""
-    site = Site(root, no_store=True)
+    site = Site(root)
     try:
         b.cdp("Page.navigate", url=site.url)
         answered = None
@@ -120,29 +122,39 @@ def visit(b, root, point, answer):
                 answered = None  # between documents
         b.wait_for("the first paint", lambda: first_paint(b) is not None)
         paint = first_paint(b)
-        b.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "if (!navigator.serviceWorker) return done();"
-            "navigator.serviceWorker.getRegistration().then(r => {"
-            "  if (!r) return done();"
-            "  navigator.serviceWorker.ready.then(r => { const w = r.active;"
-            "    if (w.state === 'activated') return done();"
-            "    w.addEventListener('statechange', () => w.state === 'activated' && done()); });"
-            "});")
-        return paint, answered, list(site.requests)
+        # The service worker is registered once the page has loaded; its
+        # fetches are part of the first visit.
+        kept = answer != "answered"
+        deadline = time.monotonic() + 60
+        while not kept and time.monotonic() < deadline:
+            kept = b.driver.execute_async_script(
+                "const done = arguments[arguments.length - 1];"
+                "if (!navigator.serviceWorker || document.readyState !== 'complete')"
+                "  return done(false);"
+                "navigator.serviceWorker.getRegistration().then(r => done(!!r && !r.installing"
+                "  && !r.waiting && !!r.active && r.active.state === 'activated'), () => done(false));")
+        return paint, answered, list(site.answers)
     finally:
         site.close()
 
 
-def weight(root, requests):
-    rows = []
-    for name in sorted({path.lstrip("/") or "index.html" for path in requests}):
+def weight(root, answers):
+    """{file: [requests, raw bytes fetched, gzip -9 bytes fetched, raw bytes of
+    the file, gzip -9 bytes of the file]} of the answers (path, status)."""
+    rows = {}
+    for path, status in answers:
+        name = path.lstrip("/") or "index.html"
         file = os.path.join(root, name)
-        if name.lower().endswith(IMAGES) or not os.path.isfile(file):
-            continue
-        with open(file, "rb") as f:
-            data = f.read()
-        rows.append((name, len(data), len(gzip.compress(data, 9, mtime=0))))
+        data = b""
+        if os.path.isfile(file):
+            with open(file, "rb") as f:
+                data = f.read()
+        packed = len(gzip.compress(data, 9, mtime=0))
+        row = rows.setdefault(name, [0, 0, 0, len(data), packed])
+        row[0] += 1
+        if status == 200:
+            row[1] += len(data)
+            row[2] += packed
     return rows
 
 
@@ -182,8 +194,9 @@ def main():
     scratch = tempfile.mkdtemp(prefix="kavelin-bench-web-")
     b = Browser()
     try:
-        b.cdp("Network.enable")
-        b.cdp("Network.setCacheDisabled", cacheDisabled=True)
+        # Each visit comes to an origin of its own, which nothing is cached
+        # for; within a visit the browser's cache works as it does for a
+        # player.
         b.cdp("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
         bare = bare_site(args.site, os.path.join(scratch, "bare"))
         b.driver.get("about:blank")
@@ -226,12 +239,17 @@ def main():
                   f"{statistics.median(reached) if reached else float('nan'):.1f} ms")
 
         rows = weight(args.site, requests)
-        print("\nfirst visit, files but images, each gzip -9:")
-        for name, size, packed in rows:
-            print(f"  {name:28} {size:9} B  {packed:8} B")
-        total = sum(r[2] for r in rows)
-        print(f"  {'total':28} {sum(r[1] for r in rows):9} B  {total:8} B = "
-              f"{total / 1024:.1f} KB (goal <= 100 KB, aim 64 KB)")
+        print("\nfirst visit, as fetched, and its distinct files:")
+        print(f"  {'file':24} {'requests':>8} {'fetched':>9} {'gzip -9':>8}   "
+              f"{'file':>9} {'gzip -9':>8}")
+        for name, (count, raw, packed, size, size_packed) in sorted(rows.items()):
+            print(f"  {name:24} {count:8} {raw:9} B {packed:6} B   {size:7} B {size_packed:6} B")
+        count, raw, packed, size, size_packed = (sum(r[i] for r in rows.values())
+                                                  for i in range(5))
+        print(f"  {'total':24} {count:8} {raw:9} B {packed:6} B   {size:7} B {size_packed:6} B")
+        print(f"first visit as fetched: {count} requests, {raw / 1024:.1f} KB raw, "
+              f"{packed / 1024:.1f} KB gzip -9 (goal <= 40 KB); its {len(rows)} distinct files "
+              f"{size / 1024:.1f} KB raw, {size_packed / 1024:.1f} KB gzip -9")
 
         frames = click_frames(b, args.site, args.clicks)
         median = statistics.median(frames)

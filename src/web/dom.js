@@ -1,5 +1,6 @@
 // The calls the game makes into the page (see dom.h): each finds its element
-// by id and leaves the behaviour of menus, dialog and end to page.js.
+// by id and leaves the behaviour of menus, dialog and end to page.js, and the
+// notice and the languages to the loader, start.js.
 mergeInto(LibraryManager.library, {
   kavelin_dom_set_text: function (id, text, length) {
     Kavelin.element(UTF8ToString(id)).textContent = UTF16ToString(text, length * 2);
@@ -33,19 +34,19 @@ mergeInto(LibraryManager.library, {
     Kavelin.announce(UTF16ToString(text, length * 2));
   },
   kavelin_dom_language_count: function () {
-    return Kavelin.languages().length;
+    return KavelinPage.languages().length;
   },
   kavelin_dom_language: function (index, name, size) {
-    stringToUTF8(Kavelin.languages()[index] || '', name, size);
+    stringToUTF8(KavelinPage.languages()[index] || '', name, size);
   },
   kavelin_dom_set_language: function (tag) {
     document.documentElement.lang = UTF8ToString(tag);
   },
   kavelin_dom_has_notice: function (tag) {
-    return Kavelin.hasNotice(UTF8ToString(tag));
+    return KavelinPage.hasNotice(UTF8ToString(tag));
   },
   kavelin_dom_keep_notice: function (tag) {
-    Kavelin.keepNotice(UTF8ToString(tag));
+    KavelinPage.keepNotice(UTF8ToString(tag));
   },
   kavelin_dom_tick_count: function () {
     return Date.now() >>> 0;

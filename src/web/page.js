@@ -1,7 +1,7 @@
 // The page's own behaviour around the game: the menu bar as a desktop menu
-// bar works, the modal message dialog, the end of the game, the live region
-// and the offline cache. The game reaches it through dom.js. It starts the
-// game (KavelinGame, the compiled module) only where the game can run.
+// bar works, the modal message dialog, the end of the game and the live
+// region. The game reaches it through dom.js. The loader (start.js, which
+// runs it only where the game can run) says why where the game cannot start.
 var Kavelin = (function () {
   'use strict';
   var doc = document;
@@ -239,45 +239,39 @@ var Kavelin = (function () {
     }
   }
 
-  // Where the game cannot start, the page says so rather than show a board
-  // that does not answer.
-  // It says so in every language the game speaks, until notice.js (plain
-  // script, which runs here) has kept the player's.
-  function unavailable(why) {
-    var notice = element('unavailable');
-    element('TfKavelin').hidden = true;
-    notice.setAttribute('data-why', why);
-    notice.hidden = false;
-    var chooser = doc.createElement('script');
-    chooser.src = 'notice.js';
-    chooser.onload = function () {
-      KavelinNotice({});
-    };
-    doc.body.appendChild(chooser);
-  }
-  function noticeTexts() {
-    return element('unavailable').querySelectorAll('p[lang]');
+  // The game's WebAssembly, fetched and compiled here, so that a download
+  // that failed or came cut short says that the game could not be loaded and
+  // leaves nothing for the console; the run-time's own path would abort with an
+  // uncaught error.
+  function instantiate(imports, receive) {
+    var url = 'kavelin.wasm';
+    function compile(response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      // Compiled while it downloads, where the server names its type.
+      if (WebAssembly.instantiateStreaming &&
+          response.headers.get('Content-Type') === 'application/wasm') {
+        return WebAssembly.instantiateStreaming(response, imports);
+      }
+      return response.arrayBuffer().then(function (bytes) {
+        return WebAssembly.instantiate(bytes, imports);
+      });
+    }
+    fetch(url, {credentials: 'same-origin'}).then(compile).then(function (result) {
+      receive(result.instance, result.module);
+    }, function () {
+      KavelinPage.unavailable('load');
+    });
+    return {};
   }
   var game = {
+    instantiateWasm: instantiate,
     onAbort: function () {
-      unavailable('wasm');
+      KavelinPage.unavailable('load');
     },
   };
-  var why = location.protocol === 'file:' ? 'file' : typeof WebAssembly !== 'object' ? 'wasm' : '';
-  if (why) unavailable(why);
-  else KavelinGame(game);
-
-  // After one visit the site plays offline: its service worker keeps every
-  // file of it. It is registered
-  // once the page has loaded, so that it never competes with the page's own
-  // files.
-  function keepOffline() {
-    navigator.serviceWorker.register('sw.js').catch(function () {});
-  }
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    if (doc.readyState === 'complete') keepOffline();
-    else window.addEventListener('load', keepOffline);
-  }
+  KavelinGame(game).catch(function () {
+    KavelinPage.unavailable('load');
+  });
 
   return {
     element: element,
@@ -302,23 +296,10 @@ var Kavelin = (function () {
     announce: function (text) {
       say(text.split('\n'));
     },
-    hasNotice: function (tag) {
-      return Array.prototype.some.call(noticeTexts(), function (text) {
-        return text.lang === tag;
-      });
-    },
-    keepNotice: function (tag) {
-      Array.prototype.forEach.call(noticeTexts(), function (text) {
-        text.hidden = text.lang !== tag;
-      });
-      root.lang = tag;
-    },
-    languages: function () {
-      return navigator.languages || [navigator.language || ''];
-    },
     ready: function () {
       answering = true;
       root.setAttribute('data-ready', '');
+      KavelinPage.started();
     },
   };
 })();

@@ -1,8 +1,9 @@
 // The page's own texts, for what the game itself does not say: the browser
-// runs no script or no WebAssembly, the page was opened as a file, the player
-// has left the game, the message dialog's button, which on the desktop
-// the system names, and what a screen reader is told of the board, which on
-// the desktop the accessibility layer makes of the form's texts. They are translated in the game's Linguist files like
+// runs no script or no WebAssembly, the page was opened as a file, a file of
+// the game could not be loaded, the player has left the game, the message
+// dialog's button, which on the desktop the system names, and what a screen
+// reader is told of the board, which on the desktop the accessibility layer
+// makes of the form's texts. They are translated in the game's Linguist files like
 // every other text. The page generator writes the notices into the page in
 // every language, since where the game cannot run it cannot choose one.
 #pragma once
@@ -21,6 +22,12 @@ inline constexpr TText PageNeedsServer = KAVELIN_TEXT(
     "KavelinPage",
     "Kavelin cannot start from a file. Put its folder on a web server and open the page's address.",
     "");
+//: Shown instead of the board when a file of the game could not be
+//: downloaded, or came damaged; the button "Try again" follows it.
+inline constexpr TText PageNotLoaded = KAVELIN_TEXT(
+    "KavelinPage", "Kavelin could not be loaded. Check the connection and try again.", "");
+//: The button after "could not be loaded": loads the page again.
+inline constexpr TText PageTryAgain = KAVELIN_TEXT("KavelinPage", "Try again", "");
 //: Shown once the player has chosen Exit and the browser keeps the page open;
 //: the button below it starts a new game.
 inline constexpr TText PageEnded = KAVELIN_TEXT("KavelinPage", "The game has ended.", "");

@@ -1,38 +1,213 @@
 // The site's service worker: after one visit every file of the site comes
-// from its cache, so that the game plays with the network off. The build
-// writes the list of files and names the cache after their contents; a new
-// version of the site installs a new cache and drops the old one.
-var CACHE = '@CACHE@';
+// from its cache, so that the game plays with the network off.
+//
+// The build writes in the files of this version of the site with the SHA-256
+// of each, and names the version after them all. Each version has a cache of
+// its own, and a page is served from one version only: the page's address
+// gives it the newest version that is kept whole, and every file that page
+// asks for later comes from that same version, even once a newer one has come
+// meanwhile. An older version's cache goes once no open page uses it.
+//
+// On a first visit the page loads its files itself; this worker, registered
+// once the game has started, takes them from the browser's cache where they
+// are, so that no file is fetched twice. A file is kept only with the digest
+// that this version names: a cut download or another version's file never
+// gets into the cache.
+var VERSION = '@VERSION@';
 var FILES = @FILES@;
+var CACHE = 'kavelin-' + VERSION;
+// Which version each open page was served from, shared by every version of
+// this worker: {page's client id: version}.
+var PAGES = 'kavelin-pages';
+// Where a version keeps its list of files and digests.
+var LIST = '.kavelin-files';
+// Needed only where the game cannot start, or where no script runs, or by a
+// browser that installs the game as an app: fetched when first asked for.
+var ON_DEMAND = ['notice.js', 'noscript.css', 'icon-512.png'];
+
+var scope = new URL(self.registration.scope);
+var pages = {};
+
+function hex(buffer) {
+  return Array.prototype.map.call(new Uint8Array(buffer), function (byte) {
+    return (byte + 256).toString(16).slice(1);
+  }).join('');
+}
+
+// The response, if its body has the digest wanted; else null.
+function checked(response, digest) {
+  if (!response || !response.ok) return Promise.resolve(null);
+  return response.clone().arrayBuffer().then(function (body) {
+    return crypto.subtle.digest('SHA-256', body);
+  }).then(function (got) {
+    return hex(got) === digest ? response : null;
+  });
+}
+
+// A file of a version: first from the browser's cache, which holds what the
+// page has just loaded; past it, from the server, where that is stale.
+function download(name, digest) {
+  var address = name === 'index.html' ? scope.href : new URL(name, scope).href;
+  return fetch(address, {cache: 'force-cache'}).then(function (response) {
+    return checked(response, digest);
+  }, function () {
+    return null;
+  }).then(function (response) {
+    return response || fetch(address, {cache: 'reload'}).then(function (again) {
+      return checked(again, digest);
+    });
+  }).then(function (response) {
+    if (!response) throw new Error(name + ' is not the file of version ' + VERSION);
+    return response;
+  });
+}
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
-    // Past the browser's HTTP cache, which may still hold the old version.
-    return cache.addAll(FILES.map(function (file) {
-      return new Request(file, {cache: 'reload'});
-    }));
+    var names = Object.keys(FILES).filter(function (name) {
+      return ON_DEMAND.indexOf(name) < 0;
+    });
+    return Promise.all(names.map(function (name) {
+      return download(name, FILES[name]).then(function (response) {
+        return cache.put(name, response);
+      });
+    })).then(function () {
+      return cache.put(LIST, new Response(JSON.stringify(FILES)));
+    });
   }).then(function () {
+    // A new version serves the next page at once; the open pages keep
+    // theirs.
     return self.skipWaiting();
   }));
 });
 
+// The caches of versions that no page uses go. With forget, the pages that
+// have gone are forgotten first: a page that is still coming (its address
+// answered, its document not yet running) is not among the open clients, but
+// clients.get() waits for it.
+function tidy(forget) {
+  return Promise.all([self.clients.matchAll({includeUncontrolled: true, type: 'all'}),
+                      caches.open(PAGES)]).then(function (found) {
+    var open = {};
+    found[0].forEach(function (client) {
+      open[client.id] = true;
+    });
+    var book = found[1];
+    function gone(id) {
+      if (!forget || open[id]) return Promise.resolve(false);
+      return self.clients.get(id).then(function (client) {
+        return !client;
+      });
+    }
+    return book.keys().then(function (requests) {
+      var used = {};
+      used[CACHE] = true;
+      return Promise.all(requests.map(function (request) {
+        var id = new URL(request.url).searchParams.get('page');
+        return gone(id).then(function (isGone) {
+          if (isGone) {
+            delete pages[id];
+            return book.delete(request);
+          }
+          return book.match(request).then(function (response) {
+            return response.text();
+          }).then(function (version) {
+            used['kavelin-' + version] = true;
+          });
+        });
+      })).then(function () {
+        return caches.keys();
+      }).then(function (names) {
+        return Promise.all(names.filter(function (name) {
+          return name.indexOf('kavelin-') === 0 && name !== PAGES && !used[name];
+        }).map(function (name) {
+          return caches.delete(name);
+        }));
+      });
+    });
+  });
+}
+
+// Pages still open keep their versions' caches.
 self.addEventListener('activate', function (event) {
-  event.waitUntil(caches.keys().then(function (names) {
-    return Promise.all(names.filter(function (name) {
-      return name !== CACHE;
-    }).map(function (name) {
-      return caches.delete(name);
-    }));
-  }).then(function () {
-    return self.clients.claim();
-  }));
+  event.waitUntil(tidy(false));
 });
 
+// A page that has started: the one before it in its tab has gone by now.
+self.addEventListener('message', function (event) {
+  if (event.data === 'tidy') event.waitUntil(tidy(true));
+});
+
+function pageEntry(id) {
+  return new URL('.kavelin-page?page=' + encodeURIComponent(id), scope).href;
+}
+
+function remember(id, version) {
+  if (!id) return Promise.resolve();
+  pages[id] = version;
+  return caches.open(PAGES).then(function (book) {
+    return book.put(pageEntry(id), new Response(version));
+  });
+}
+
+function versionOf(id) {
+  if (pages[id]) return Promise.resolve(pages[id]);
+  if (!id) return Promise.resolve(VERSION);
+  return caches.open(PAGES).then(function (book) {
+    return book.match(pageEntry(id));
+  }).then(function (response) {
+    return response ? response.text() : VERSION;
+  });
+}
+
+// A file of the version a page uses. One that the cache does not hold yet is
+// fetched and kept, if it is that version's; another version's file is
+// refused rather than mixed in.
+function fromVersion(version, name, request) {
+  return caches.open('kavelin-' + version).then(function (cache) {
+    return cache.match(name).then(function (found) {
+      if (found) return found;
+      return cache.match(LIST).then(function (list) {
+        return list ? list.json() : null;
+      }).then(function (files) {
+        if (!files || !files[name]) return fetch(request);
+        return fetch(request).then(function (response) {
+          return checked(response, files[name]);
+        }).then(function (response) {
+          if (!response) return Response.error();
+          return cache.put(name, response.clone()).then(function () {
+            return response;
+          });
+        });
+      });
+    });
+  });
+}
+
 self.addEventListener('fetch', function (event) {
-  if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(CACHE).then(function (cache) {
-    return cache.match(event.request, {ignoreSearch: true});
-  }).then(function (found) {
-    return found || fetch(event.request);
+  var request = event.request;
+  var url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== scope.origin ||
+      url.pathname.indexOf(scope.pathname) !== 0) return;
+  var name = url.pathname.slice(scope.pathname.length) || 'index.html';
+  if (!FILES[name]) return;
+  if (request.mode === 'navigate') {
+    // A new page: this version, kept whole, or the network where it is not.
+    event.respondWith(caches.open(CACHE).then(function (cache) {
+      return cache.match(LIST).then(function (whole) {
+        return whole && cache.match(name);
+      });
+    }).then(function (found) {
+      if (!found) return fetch(request);
+      // Written down before the page has its first byte: whatever worker
+      // answers the page's next request knows its version.
+      return remember(event.resultingClientId, VERSION).then(function () {
+        return found;
+      });
+    }));
+    return;
+  }
+  event.respondWith(versionOf(event.clientId).then(function (version) {
+    return fromVersion(version, name, request);
   }));
 });

@@ -42,6 +42,8 @@ ABOUT_VERSION = _english("AboutVersion")
 NEEDS_SCRIPTS = _english("NeedsScripts")
 NEEDS_WEBASSEMBLY = _english("NeedsWebAssembly")
 NEEDS_SERVER = _english("NeedsServer")
+NOT_LOADED = _english("NotLoaded")
+TRY_AGAIN = _english("TryAgain")
 ENDED = _english("Ended")
 # The page's name for the message dialog's button, which on the desktop the
 # system gives.

@@ -26,13 +26,18 @@ POLL_SECONDS = 0.05
 WINDOW = (1000, 900)
 
 # Recorded on every page before its own scripts run: the errors nothing
-# caught, a WebAssembly trap among them, and each timer the page sets.
+# handled, a WebAssembly trap among them, whatever the page's policy refused,
+# and each timer the page sets. An error is looked at once its handlers have
+# run: one that the page handled is no fault.
 RECORDER = r"""
 (() => {
   const errors = [];
   window.__kavelinErrors = errors;
-  addEventListener('error', e => errors.push(String(e.message || e.error || e)));
-  addEventListener('unhandledrejection', e => errors.push('rejected: ' + String(e.reason)));
+  const unhandled = (e, text) => setTimeout(() => { if (!e.defaultPrevented) errors.push(text); });
+  addEventListener('error', e => unhandled(e, String(e.message || e.error || e)));
+  addEventListener('unhandledrejection', e => unhandled(e, 'rejected: ' + String(e.reason)));
+  document.addEventListener('securitypolicyviolation', e => errors.push(
+      `refused by the policy: ${e.effectiveDirective} ${e.blockedURI || ''}`));
   const timers = { calls: [], active: new Map() };
   window.__kavelinTimers = timers;
   const set = window.setInterval.bind(window), clear = window.clearInterval.bind(window);
@@ -73,10 +78,33 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         super().__init__(*args, **kwargs)
 
     def do_GET(self):
-        self.site.requests.append(self.path.split("?")[0])
-        super().do_GET()
+        path = self.path.split("?")[0]
+        self.site.requests.append(path)
+        self.site.log.append((path, self.headers.get("Sec-Fetch-Dest"),
+                              self.headers.get("Sec-Fetch-Mode")))
+        fault = self.site.faults.get(path)
+        if fault == "missing":
+            self.send_error(404)
+        elif fault == "cut":
+            # The file's first half, sent as if it were the whole.
+            with open(os.path.join(self.site.root, path.lstrip("/")), "rb") as f:
+                data = f.read()
+            data = data[:len(data) // 2]
+            self.send_response(200)
+            self.send_header("Content-Type", self.guess_type(path))
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+        else:
+            super().do_GET()
+
+    def send_response(self, code, message=None):
+        self.site.answers.append((self.path.split("?")[0], code))
+        super().send_response(code, message)
 
     def end_headers(self):
+        for name, value in self.site.headers_for(self.path.split("?")[0]):
+            self.send_header(name, value)
         if self.site.no_store:
             self.send_header("Cache-Control", "no-store")
         super().end_headers()
@@ -85,19 +113,51 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def read_headers(path):
+    """The rules of a _headers file: [(path or "/*" pattern, [(name, value)])]."""
+    rules = []
+    if not os.path.isfile(path):
+        return rules
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if not line.strip() or line.lstrip().startswith("#"):
+                continue
+            if not line[0].isspace():
+                rules.append((line.strip(), []))
+            elif rules:
+                name, value = line.strip().split(":", 1)
+                rules[-1][1].append((name.strip(), value.strip()))
+    return rules
+
+
 class Site:
     """The site's folder served on 127.0.0.1 on a port of its own, for as
-    long as the test runs; it remembers the paths asked for."""
+    long as the test runs, with the headers its _headers file names (and any
+    given); it remembers the paths asked for. faults: {path: "missing" or
+    "cut"}, files served as a 404 or cut to their first half."""
 
-    def __init__(self, root, no_store=False):
+    def __init__(self, root, no_store=False, headers=(), faults=None):
         self.root = root
         self.no_store = no_store
+        self.rules = read_headers(os.path.join(root, "_headers"))
+        self.headers = list(headers)
+        self.faults = dict(faults or {})
         self.requests = []
+        self.log = []  # (path, its Sec-Fetch-Dest, its Sec-Fetch-Mode)
+        self.answers = []  # (path, status), as answered
         handler = functools.partial(_Handler, directory=root, site=self)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.server.daemon_threads = True
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+
+    def headers_for(self, path):
+        out = []
+        for pattern, headers in self.rules:
+            if pattern == path or (pattern.endswith("*") and path.startswith(pattern[:-1])):
+                out += [h for h in headers if not (self.no_store and h[0] == "Cache-Control")]
+        named = {name.lower() for name, _ in self.headers}
+        return [h for h in out if h[0].lower() not in named] + self.headers
 
     def close(self):
         self.server.shutdown()

@@ -30,11 +30,18 @@ Scenarios:
                  open dialog change nothing; a held key's repeats do not
                  close it
   no-script      scripts off, no WebAssembly, or the site opened as a file
+  strict-policy  a whole game under a policy that allows only the site's files
+  load-failures  the game's script or WebAssembly missing or cut short
+  update         two versions served in turn: never a page of both
+  first-visit    each file fetched once on a first visit
 """
 
+import json
 import os
 import re
 import shutil
+import subprocess
+import sys
 import tempfile
 
 import axtree
@@ -988,35 +995,35 @@ def offline(page, args):
     page.site = Site(root, no_store=True)
     try:
         page.open()
-        b.wait_for("the service worker to take over the page",
+        b.wait_for("the service worker to keep the site", lambda: worker_is(b, root))
+        loaded = {path.lstrip("/") or "index.html" for path in page.site.requests} - {"sw.js"}
+        page.open()
+        b.wait_for("the service worker to serve the page",
                    lambda: b.driver.execute_async_script(ACTIVE))
-        files = sorted(os.path.relpath(os.path.join(d, f), root).replace(os.sep, "/")
-                       for d, _, fs in os.walk(root) for f in fs)
-        caches = cached_files(page)
+        caches = {name: files for name, files in cached_files(page).items()
+                  if name != "kavelin-pages"}
         check(len(caches) == 1, f"the site keeps the caches {sorted(caches)}")
         (old_cache, held), = caches.items()
-        missing = [f for f in files if f not in held and f != "sw.js"]
+        missing = sorted(loaded - set(held))
         check(not missing, f"the service worker left out {missing}; it keeps {sorted(held)}")
-        step(f"the service worker keeps every file of the site: {len(held)} in {old_cache}")
+        step(f"the service worker keeps every file the page loaded: {len(held)} in {old_cache}")
 
-        # A new version of the site: another page and another worker.
-        mark = "<!-- a new version of the site -->"
-        with open(os.path.join(root, "index.html"), encoding="utf-8") as f:
-            html = f.read()
-        with open(os.path.join(root, "index.html"), "w", encoding="utf-8") as f:
-            f.write(html.replace("</body>", mark + "</body>"))
-        with open(os.path.join(root, "sw.js"), "a", encoding="utf-8") as f:
-            f.write("// " + mark + "\n")
+        # A new version of the site: another page and another worker. The
+        # page open when it is found keeps its version; the next one is new.
+        mark = "a new version of the site"
+        new_version(args, root, mark)
         page.open()
+        b.wait_for("the new version's service worker", lambda: worker_is(b, root), seconds=180)
+        page.open()
+        check(mark in b.driver.page_source, "the visit after the new version came is the old one")
 
         def replaced():
-            now = cached_files(page)
+            now = {name: files for name, files in cached_files(page).items()
+                   if name != "kavelin-pages"}
             return len(now) == 1 and mark in next(iter(now.values())).get("index.html", "") \
                 and now
-        # The browser looks for the new worker once the running one has gone
-        # idle, which takes half a minute and more on a busy machine.
-        b.wait_for("the new version in the cache", replaced, seconds=180)
-        step("a new version of the site replaces the old cache")
+        b.wait_for("the new version alone in the cache", replaced)
+        step("a new version of the site comes on the next visit and replaces the old cache")
 
         check_installable(page)
 
@@ -1433,8 +1440,233 @@ def no_script(page, args):
     check(not failed, "; ".join(failed))
 
 
+# Delivery: the page's policy, failed downloads, versions and the first visit.
+
+# What a careful host sends: only the site's own files run, and WebAssembly
+# compiled from them.
+STRICT_POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'"
+
+
+def strict_policy(page, args):
+    """A whole game on a page served with the strict policy, which the site's
+    sample _headers file names as well."""
+    page.site.close()
+    page.site = Site(page.site.root, no_store=True,
+                     headers=[("Content-Security-Policy", STRICT_POLICY)])
+    whole_game(page, args)
+    errors = page.b.page_errors()
+    check(not errors, f"the page met errors: {errors}")
+    step(f"a whole game plays under {STRICT_POLICY!r}, nothing refused")
+    named = {value for _, headers in pagesession.read_headers(
+        os.path.join(page.site.root, "_headers")) for name, value in headers
+        if name == "Content-Security-Policy"}
+    check(named == {STRICT_POLICY}, f"the site's _headers file names the policies {named}")
+    step("the site's _headers file names that policy")
+
+
+def shown_notice(b):
+    """The notice's text as it shows, and whether the board shows."""
+    return b.js(UNAVAILABLE)
+
+
+def load_failures(page, args):
+    """Each file of the game missing or cut short: the page says, in the
+    player's language, that the game could not be loaded, offers to try
+    again, and leaves no unhandled error; trying again once the file is whole
+    starts the game."""
+    b = page.b
+    T = page.T
+    languages = [Texts()] + [Texts(os.path.join(args.translations, name))
+                             for name in sorted(os.listdir(args.translations))
+                             if name.endswith(".ts")]
+    others = sorted({L(gametexts.NOT_LOADED) for L in languages} - {T(gametexts.NOT_LOADED)})
+    wrong = sorted({L(reason) for L in languages for reason in (
+        gametexts.NEEDS_WEBASSEMBLY, gametexts.NEEDS_SERVER, gametexts.NEEDS_SCRIPTS)})
+    cases = [("the wasm cut short", "/kavelin.wasm", "cut"),
+             ("no wasm", "/kavelin.wasm", "missing"),
+             ("the script cut short", "/kavelin.js", "cut"),
+             ("no script", "/kavelin.js", "missing")]
+    failed = []
+    for case, path, fault in cases:
+        # A site of its own for each case: an origin nothing has been kept for.
+        page.site.close()
+        page.site = Site(page.site.root, no_store=True, faults={path: fault})
+        b.read_console()
+        seen = len(b.console)
+        try:
+            b.driver.get(page.site.url)
+
+            def told():
+                said, board = shown_notice(b)
+                return (T(gametexts.NOT_LOADED) in said
+                        and not any(other in said for other in others) and (said, board))
+            said, board = b.wait_for(f"the page to say in the player's language that the game "
+                                     f"could not be loaded ({case})", told)
+            check(not board, f"{case}: the page shows a board that cannot answer")
+            lies = [text for text in wrong if text in said]
+            check(not lies, f"{case}: the page gives the wrong reason {lies}")
+            lang = b.js("return document.documentElement.lang")
+            check(lang == args.language.replace("_", "-"), f"{case}: <html lang> is {lang!r}")
+            retry = b.js("const b = [...document.querySelectorAll('#unavailable button')]"
+                         ".filter(e => e.getClientRects().length);"
+                         "return b.map(e => [e.innerText.trim(), e === document.activeElement,"
+                         " ...(r => [r.left + r.width / 2, r.top + r.height / 2])("
+                         "e.getBoundingClientRect())]);")
+            check(len(retry) == 1 and retry[0][0] == T(gametexts.TRY_AGAIN) and retry[0][1],
+                  f"{case}: the buttons shown are {retry}, not one focused "
+                  f"{T(gametexts.TRY_AGAIN)!r}")
+            errors = b.page_errors()
+            b.read_console()
+            uncaught = [m["message"] for m in b.console[seen:] if m["level"] == "SEVERE"
+                        and path not in m["message"]]
+            check(not errors and not uncaught,
+                  f"{case}: errors reached the console: {errors} {uncaught}")
+            # Once the file is whole again, the button starts the game.
+            page.site.faults.clear()
+            b.click_at(*retry[0][2:])
+            page.await_started()
+            view = page.read()
+            check(view.control("stGrid11")["shown"], f"{case}: no board after trying again")
+            step(f"{case}: the page says {T(gametexts.NOT_LOADED)!r}, nothing else, and "
+                 f"{T(gametexts.TRY_AGAIN)!r} starts the game once the file is whole")
+        except CheckFailed as error:
+            print(f"not ok: {error}", flush=True)
+            failed.append(str(error))
+    check(not failed, "; ".join(failed))
+
+
+def site_files(root):
+    return sorted(os.path.relpath(os.path.join(d, f), root).replace(os.sep, "/")
+                  for d, _, fs in os.walk(root) for f in fs)
+
+
+def new_version(args, root, mark):
+    """Makes the site in root a version of its own: a visible text in the
+    page, a line in the glue code, and the service worker written for
+    them."""
+    with open(os.path.join(root, "index.html"), encoding="utf-8") as f:
+        html = f.read()
+    html = re.sub(r'<p id="release">[^<]*</p>', "", html)
+    with open(os.path.join(root, "index.html"), "w", encoding="utf-8") as f:
+        f.write(html.replace("</body>", f'<p id="release">{mark}</p></body>'))
+    with open(os.path.join(root, "kavelin.js"), "a", encoding="utf-8") as f:
+        f.write(f"\nwindow.kavelinRelease = {json.dumps(mark)};\n")
+    template, generator = args.service_worker
+    files = [os.path.join(root, name) for name in site_files(root)
+             if name not in ("sw.js", "_headers")]
+    subprocess.run([sys.executable, "-B", generator, template, os.path.join(root, "sw.js"),
+                    *files], check=True)
+
+
+RELEASES = """
+const p = document.getElementById('release');
+return [p ? p.textContent : null, window.kavelinRelease || null,
+        document.documentElement.hasAttribute('data-ready')];
+"""
+
+def worker_is(b, root):
+    """Whether the site's active worker is the one in root, with its version's
+    cache, and nothing newer on its way."""
+    with open(os.path.join(root, "sw.js"), encoding="utf-8") as f:
+        version = re.search(r"'(?:kavelin-)?([0-9a-f]{16})'", f.read()).group(1)
+    return b.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "navigator.serviceWorker.getRegistration().then(async r => {"
+        "  if (!r || r.installing || r.waiting || !r.active || r.active.state !== 'activated')"
+        "    return false;"
+        "  return (await caches.keys()).some(name => name.includes(arguments[0]));"
+        "}).then(done, () => done(false));", version)
+
+
+def update(page, args):
+    """Two versions of the site, which differ in a visible text of the page
+    and in the glue code, served in turn from one origin to a player who
+    comes back again and again, with the page's processor slowed down: every
+    page is of one version, the new version shows from the visit after it was
+    found, and the old one's cache goes once no page uses it."""
+    b = page.b
+    copy = tempfile.mkdtemp(prefix="kavelin-update-")
+    roots = {mark: os.path.join(copy, mark) for mark in ("release-1", "release-2")}
+    for mark, root in roots.items():
+        shutil.copytree(page.site.root, root)
+        new_version(args, root, mark)
+    live = os.path.join(copy, "live")
+    page.site.close()
+    page.site = Site(live, no_store=True)
+    b.cdp("Emulation.setCPUThrottlingRate", rate=4)
+    b.driver.set_page_load_timeout(pagesession.WAIT_SECONDS * 2)
+    visits = []
+
+    def publish(mark):
+        shutil.rmtree(live, ignore_errors=True)
+        shutil.copytree(roots[mark], live)
+
+    def visit():
+        before = len(page.site.log)
+        try:
+            b.driver.get(page.site.url)
+            page.await_started()
+        except Exception:
+            print(f"visit {len(visits) + 1} did not start; the server was asked for "
+                  f"{page.site.log[before:]}", flush=True)
+            raise
+        html, glue, _ = b.js(RELEASES)
+        visits.append((html, glue))
+        check(html == glue, f"visit {len(visits)} mixes two versions: the page of {html}, "
+              f"the glue of {glue}")
+        return html
+
+    try:
+        publish("release-1")
+        check(visit() == "release-1", "the first visit is not of the published version")
+        b.wait_for("the service worker to keep the site", lambda: worker_is(b, live))
+        visit()
+        for new, old in (("release-2", "release-1"), ("release-1", "release-2")):
+            publish(new)
+            # Visits in quick succession, while the new version comes in.
+            for _ in range(4):
+                visit()
+            b.wait_for(f"the service worker of {new}", lambda: worker_is(b, live), seconds=120)
+            check(visit() == new, f"the visit after {new} came is of {visits[-1][0]}")
+            b.wait_for(f"the cache of {old} to go, no page using it", lambda: len(
+                [name for name in cached_files(page) if name != "kavelin-pages"]) == 1)
+        step(f"{len(visits)} visits across two updates, each of one version: "
+             f"{[v[0][-1] for v in visits]}; the old cache went once no page used it")
+    finally:
+        b.cdp("Emulation.setCPUThrottlingRate", rate=1)
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+def first_visit(page, args):
+    """A first visit to a site served as an ordinary static server serves it:
+    each file the page needs is fetched once, the service worker's keeping of
+    the site included, and the notice where the game cannot start is not
+    fetched at all."""
+    b = page.b
+    page.site.close()
+    page.site = Site(page.site.root)
+    page.open()
+    b.wait_for("the service worker to keep the site", lambda: worker_is(b, page.site.root))
+    b.wait_for("the page to load", lambda: b.js("return document.readyState") == "complete")
+    b.settle()
+    requests = list(page.site.requests)
+    counts = {path: requests.count(path) for path in requests}
+    twice = {path: n for path, n in counts.items() if n > 1}
+    check(not twice, f"a first visit fetches files more than once: {twice}; "
+          f"all (path, destination, mode): {page.site.log}")
+    check("/notice.js" not in counts, f"a first visit fetches notice.js: {requests}")
+    kept = {name: files for name, files in cached_files(page).items() if name != "kavelin-pages"}
+    check(len(kept) == 1, f"the site keeps the caches {sorted(kept)}")
+    held = next(iter(kept.values()))
+    missing = [p for p in counts if (p.lstrip("/") or "index.html") not in held
+               and p != "/sw.js"]
+    check(not missing, f"the service worker does not keep {missing}, which the page loaded")
+    step(f"a first visit fetches each of {len(counts)} files once, and the service worker "
+         f"keeps them: {sorted(counts)}")
+
+
 # Where the page is meant not to start, the console says why.
-QUIET_EXCEPT = {"no-script"}
+QUIET_EXCEPT = {"no-script", "load-failures"}
 
 SCENARIOS = {
     "first-page": first_page,
@@ -1454,6 +1686,10 @@ SCENARIOS = {
     "large-text": large_text,
     "dialog-guard": dialog_guard,
     "no-script": no_script,
+    "strict-policy": strict_policy,
+    "load-failures": load_failures,
+    "update": update,
+    "first-visit": first_visit,
 }
 
 
@@ -1463,6 +1699,8 @@ def main():
         parser.add_argument("--language", default="en", choices=sorted(LANGUAGES))
         parser.add_argument("--text", choices=sorted(TEXT_SETTINGS))
         parser.add_argument("--axe", help="axe-core's axe.min.js")
+        parser.add_argument("--service-worker", nargs=2, metavar=("TEMPLATE", "GENERATOR"),
+                            help="the service worker's template and its generator")
 
     args = pagesession.arguments(__doc__, SCENARIOS, extra)
     pagesession.run.keep = args.keep

@@ -49,7 +49,9 @@ LIVE_REGION = "announce"
 # reason the script finds; without scripts only the first applies.
 PAGE_CONTEXT = "KavelinPage"
 REASONS = {"PageNeedsScripts": "script", "PageNeedsWebAssembly": "wasm",
-           "PageNeedsServer": "file"}
+           "PageNeedsServer": "file", "PageNotLoaded": "load"}
+# Where a file of the game could not be loaded, a button loads the page again.
+RETRY = {"load": "PageTryAgain"}
 
 
 class Layout:
@@ -286,7 +288,8 @@ class Page:
             ".sr{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);"
             "white-space:nowrap}",
             ".notice{max-width:30em;margin:2em auto;padding:0 1em;font-size:1rem}",
-            "#unavailable[data-why=file] .wasm,#unavailable[data-why=wasm] .file{display:none}",
+            "#unavailable:not([data-why=wasm]) .wasm,#unavailable:not([data-why=file]) .file,"
+            "#unavailable:not([data-why=load]) .load{display:none}",
             ".least{position:absolute;font-size:1px}",
             # A finger needs 44 CSS px: the push button and the menu bar's
             # titles take taps beyond their drawn boxes, the menus' items
@@ -339,11 +342,16 @@ class Page:
             if reason not in reasons or name not in self.notices:
                 continue
             source = self.notices[name]
-            out.append(f'<p lang="en" class="{reason}">{html.escape(source)}</p>')
-            for language, table in sorted(self.languages.items()):
-                if source in table:
-                    out.append(f'<p lang="{language}" class="{reason}">'
-                               f'{html.escape(table[source])}</p>')
+            retry = self.notices[RETRY[reason]] if reason in RETRY else None
+            for language, table in [("en", {}), *sorted(self.languages.items())]:
+                if language != "en" and source not in table:
+                    continue
+                button = ""
+                if retry is not None:
+                    button = (f' <button type="button">'
+                              f'{html.escape(table.get(retry, retry))}</button>')
+                out.append(f'<p lang="{language}" class="{reason}">'
+                           f'{html.escape(table.get(source, source))}{button}</p>')
         return "".join(out)
 
     def document(self):
@@ -378,7 +386,7 @@ class Page:
             f'{title}</h1><p id="ended-text"></p><button type="button" id="restart"></button>'
             "</main>",
             f'<main class="notice" id="unavailable" hidden><h1>{title}</h1>'
-            f'{self.unavailable(("wasm", "file"))}</main>',
+            f'{self.unavailable(("wasm", "file", "load"))}</main>',
             f'<noscript><main class="notice"><h1>{title}</h1>'
             f'{self.unavailable(("script",))}</main></noscript>',
             f'<script src="{LOADER}"></script>',
