@@ -63,6 +63,9 @@ WINDOWS_TEST_PACKAGES=(xvfb xdotool imagemagick icoutils)
 # serve it; for its tests and its benchmark a headless Chromium driven from
 # Python through chromedriver.
 WEB_PACKAGES=(emscripten terser chromium chromium-driver python3-selenium python3 cmake make)
+# The page's tests also run third-party checkers in the browser (axe-core),
+# from npm, pinned by the lock file beside their package.json.
+WEB_NPM_FOLDERS=(tests/web/checkers)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -88,4 +91,17 @@ install_missing() {
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
             --no-install-recommends "${missing[@]}"
     fi
+}
+
+# Installs the npm packages of each folder as its lock file pins them, when
+# its node_modules is missing or older than the lock file; npm itself from
+# Debian where the machine has none.
+install_npm_packages() {
+    command -v npm >/dev/null || install_missing npm
+    local folder
+    for folder in "$@"; do
+        if [ ! "$ROOT/$folder/node_modules/.package-lock.json" -nt "$ROOT/$folder/package-lock.json" ]; then
+            (cd "$ROOT/$folder" && npm ci --no-audit --no-fund)
+        fi
+    done
 }

@@ -4,6 +4,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
     "${WINDOWS_TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+install_npm_packages "${WEB_NPM_FOLDERS[@]}"
 
 # The suite expects the game's English texts unless a test asks for a
 # language of its own, whatever the language of the shell that runs it.

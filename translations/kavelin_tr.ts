@@ -39,6 +39,22 @@
         <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
         <translation>Yeniden dene</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a cell of the board, for a screen reader</comment>
+        <extracomment>What a screen reader calls a cell of the board: %1 is the tile&apos;s number, or the word for the free cell; %2 is where the cell lies (&quot;row 2, column 1&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 moved to %2</source>
+        <extracomment>Told to a screen reader after a slide, after the move count: %1 is the number of the tile that slid, %2 the place it went to (&quot;row 2, column 1&quot;).</extracomment>
+        <translation>%1 taşındı: %2</translation>
+    </message>
+    <message>
+        <source>A new board is dealt.</source>
+        <extracomment>Told to a screen reader after a deal, after &quot;Maximum moves: %1&quot;.</extracomment>
+        <translation>Yeni bir oyun tahtası dağıtıldı.</translation>
+    </message>
 </context>
 <context>
     <name>TfKavelin</name>

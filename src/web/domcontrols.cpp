@@ -4,7 +4,26 @@
 
 void TDomCaption::Show(std::u16string_view Caption) {
     Text = Caption;
+    ++Written;
     kavelin_dom_set_text(Id.c_str(), Caption.data(), static_cast<int>(Caption.size()));
+}
+
+TDomStaticText::TDomStaticText(std::string Id, std::u16string Shown, TNamer Namer)
+    : TDomCaption(std::move(Id), std::move(Shown)), Namer(std::move(Namer)) {
+    NameCell();
+}
+
+void TDomStaticText::SetCaption(std::u16string_view Caption) {
+    Show(Caption);
+    NameCell();
+}
+
+void TDomStaticText::NameCell() {
+    if (!Namer)
+        return;
+    const std::u16string Named = Namer(Shown());
+    kavelin_dom_set_attribute(Id.c_str(), "aria-label", Named.data(),
+                              static_cast<int>(Named.size()));
 }
 
 void TDomShape::SetBrushColor(TColor Color) {

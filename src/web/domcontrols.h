@@ -23,19 +23,31 @@ public:
     TDomCaption(std::string Id, std::u16string Shown)
         : TDomElement(std::move(Id)), Text(std::move(Shown)) {}
     const std::u16string &Shown() const { return Text; }
+    // How many times the game has written the caption: a deal writes the same
+    // words again when it deals the same length.
+    unsigned Writes() const { return Written; }
 
 protected:
     void Show(std::u16string_view Caption);
 
 private:
     std::u16string Text;
+    unsigned Written = 0;
 };
 
+// A cell of the board is named for a screen reader by its caption and its
+// place; Namer makes that name of a caption (none for a heading).
 class TDomStaticText final : public TDomCaption, public IStaticText {
 public:
-    using TDomCaption::TDomCaption;
+    using TNamer = std::function<std::u16string(std::u16string_view Caption)>;
+    TDomStaticText(std::string Id, std::u16string Shown, TNamer Namer);
     std::u16string Caption() const override { return Shown(); }
-    void SetCaption(std::u16string_view Caption) override { Show(Caption); }
+    void SetCaption(std::u16string_view Caption) override;
+
+private:
+    void NameCell();
+
+    TNamer Namer;
 };
 
 class TDomShape final : public TDomElement, public IShape {

@@ -10,6 +10,15 @@ var Kavelin = (function () {
   var answering = false;
   var ended = false;
 
+  // A minimum font size (a low-vision setting of the browser) keeps text
+  // from shrinking with the window: the style sheet grows the window until
+  // its smallest text is that large, from the size measured here.
+  var least = doc.createElement('span');
+  least.className = 'least';
+  doc.body.appendChild(least);
+  root.style.setProperty('--least', getComputedStyle(least).fontSize);
+  doc.body.removeChild(least);
+
   function element(id) {
     return doc.getElementById(id);
   }
@@ -26,9 +35,10 @@ var Kavelin = (function () {
     return answering && !ended && !dialog().open;
   }
 
-  // The menu bar: a click opens a menu and a click on it again, a click
-  // elsewhere or Escape closes it; while one is open, pointing at another
-  // opens that one. An item closes the menus before its handler runs.
+  // The menu bar: a click opens a menu and a click on it again or a click
+  // elsewhere closes it, Escape closes one level; while one is open, a click
+  // on another, or the mouse pointing at it, opens that one. An item closes
+  // the menus before its handler runs.
   var bar = element('mMenu');
   function popupOf(opener) {
     return opener.nextElementSibling;
@@ -77,9 +87,11 @@ var Kavelin = (function () {
       leaveMenus();
     }
   }, true);
+  // Pointing is a mouse's: a finger or a pen is over an item only as it
+  // taps it, and the tap's click alone then switches to the menu tapped.
   bar.addEventListener('pointerover', function (event) {
     var item = event.target.closest('button');
-    if (!item || !anyOpen()) return;
+    if (!item || !anyOpen() || event.pointerType !== 'mouse') return;
     if (item.hasAttribute('aria-haspopup')) {
       openOnly(item);
     } else {
@@ -98,13 +110,7 @@ var Kavelin = (function () {
     var menu = item.closest('[role=menu]');
     var key = event.key;
     if (key === 'Escape') {
-      var parent = menu && menu.previousElementSibling;
-      if (parent && parent.parentNode.parentNode !== bar) {
-        setOpen(parent, false);
-        parent.focus();
-      } else {
-        leaveMenus();
-      }
+      escape();
     } else if (menu && (key === 'ArrowDown' || key === 'ArrowUp')) {
       var items = itemsOf(menu);
       var at = items.indexOf(item) + (key === 'ArrowDown' ? 1 : -1);
@@ -136,8 +142,22 @@ var Kavelin = (function () {
     }
     event.preventDefault();
   });
+  // Escape closes one level, the innermost open menu, however it was opened:
+  // the keyboard's focus in it goes back to the item that opened it. With
+  // only a menu of the bar open, or none, it leaves the menu bar.
+  function escape() {
+    var open = bar.querySelectorAll('[aria-expanded=true]');
+    var deepest = open[open.length - 1];
+    if (deepest && deepest.parentNode.parentNode !== bar) {
+      var inside = popupOf(deepest).contains(doc.activeElement);
+      setOpen(deepest, false);
+      if (inside) deepest.focus();
+    } else {
+      leaveMenus();
+    }
+  }
   doc.addEventListener('keydown', function (event) {
-    if (event.key === 'Escape' && anyOpen() && !bar.contains(event.target)) closeMenus();
+    if (event.key === 'Escape' && anyOpen() && !bar.contains(event.target)) escape();
     // F10 takes the keyboard to the menu bar, as on the desktop.
     if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey &&
         !ended && !dialog().open) {
@@ -162,8 +182,13 @@ var Kavelin = (function () {
       element('message-ok').focus();
     });
   }
+  // A key held since before the dialog came up (Enter on "Done") repeats
+  // into it: only a fresh press closes it, so that the verdict stays to be
+  // read.
   dialog().addEventListener('keydown', function (event) {
-    if (event.key === 'Enter') {
+    if (event.repeat) {
+      event.preventDefault();
+    } else if (event.key === 'Enter') {
       event.preventDefault();
       dialog().close();
     }
@@ -178,6 +203,9 @@ var Kavelin = (function () {
       setTimer(index, false);
     });
     closeMenus();
+    // A screen reader hears only that the game has ended: nothing said of
+    // the board before stays to be read.
+    say([element('ended-text').textContent]);
     var standalone = window.matchMedia && window.matchMedia('(display-mode: standalone)').matches;
     if (standalone || window.opener || history.length <= 1) window.close();
     if (window.closed) return;
@@ -188,6 +216,18 @@ var Kavelin = (function () {
   element('restart').addEventListener('click', function () {
     location.reload();
   });
+
+  // The polite live region: each line of what changed a paragraph of its
+  // own, so that a screen reader pauses between them.
+  function say(lines) {
+    var region = element('announce');
+    region.textContent = '';
+    lines.forEach(function (line) {
+      var said = doc.createElement('p');
+      said.textContent = line;
+      region.appendChild(said);
+    });
+  }
 
   function setTimer(index, enabled, milliseconds) {
     if (timers[index] !== undefined) clearInterval(timers[index]);
@@ -254,7 +294,7 @@ var Kavelin = (function () {
     showMessage: showMessage,
     close: close,
     announce: function (text) {
-      element('announce').textContent = text;
+      say(text.split('\n'));
     },
     ready: function () {
       answering = true;

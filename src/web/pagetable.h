@@ -14,8 +14,9 @@ struct TPageConnection {
     const char *Slot;
 };
 
-// Where a text of the form goes: the element's text, an attribute of it, or
-// the document's title.
+// Where a text of the form goes: the element's text, an attribute of it, the
+// document's title, or a part of a cell's name (its place, and the word for
+// the free cell).
 enum class TPageTextPlace { Content, Title, Label, Description, BlankName };
 
 struct TPageText {
@@ -28,8 +29,11 @@ struct TPageText {
 
 extern const std::span<const TPageConnection> PageConnections;
 extern const std::span<const TPageText> PageTexts;
-// The controls whose captions a screen reader hears after a press or a slide:
-// the push button and the label the form marks as a notification.
-extern const std::span<const char *const> PageAnnounced;
+// The controls whose captions a screen reader is told of when they change:
+// the push button, the label the form marks as a notification (the count)
+// and the other label of its group, which a deal writes.
+extern const char *const PageButton;
+extern const char *const PageCountLabel;
+extern const char *const PageDealLabel;
 // The form's one timer, by its name, and the handler of its ticks.
 extern const TPageConnection PageTimer;

@@ -1,8 +1,9 @@
 // The page's own texts, for what the game itself does not say: the browser
 // runs no script or no WebAssembly, the page was opened as a file, a file of
-// the game could not be loaded, the player
-// has left the game, and the message dialog's button, which on the desktop
-// the system names. They are translated in the game's Linguist files like
+// the game could not be loaded, the player has left the game, the message
+// dialog's button, which on the desktop the system names, and what a screen
+// reader is told of the board, which on the desktop the accessibility layer
+// makes of the form's texts. They are translated in the game's Linguist files like
 // every other text. The page generator writes the notices into the page in
 // every language, since where the game cannot run it cannot choose one.
 #pragma once
@@ -33,3 +34,12 @@ inline constexpr TText PageEnded = KAVELIN_TEXT("KavelinPage", "The game has end
 //: The button that closes the message dialog (the verdict, Help and About),
 //: as the system's message boxes name it.
 inline constexpr TText PageOk = KAVELIN_TEXT("KavelinPage", "OK", "the message dialog's button");
+//: What a screen reader calls a cell of the board: %1 is the tile's number, or
+//: the word for the free cell; %2 is where the cell lies ("row 2, column 1").
+inline constexpr TText PageCellName =
+    KAVELIN_TEXT("KavelinPage", "%1, %2", "a cell of the board, for a screen reader");
+//: Told to a screen reader after a slide, after the move count: %1 is the
+//: number of the tile that slid, %2 the place it went to ("row 2, column 1").
+inline constexpr TText PageTileMoved = KAVELIN_TEXT("KavelinPage", "%1 moved to %2", "");
+//: Told to a screen reader after a deal, after "Maximum moves: %1".
+inline constexpr TText PageDealt = KAVELIN_TEXT("KavelinPage", "A new board is dealt.", "");

@@ -5,6 +5,7 @@
 
 #include "domcontrols.h"
 #include "game/kavelingame.h"
+#include "pagetable.h"
 #include "texts/translation.h"
 
 #include <forward_list>
@@ -40,7 +41,7 @@ public:
 
     // A control whose caption the game reads back starts with the form's.
     IStaticText &StaticTextNamed(std::string_view Name) override {
-        return StaticTexts.Named(Name, FormCaption(Name));
+        return StaticTexts.Named(Name, FormCaption(Name), CellNamer(Name));
     }
     IShape &ShapeNamed(std::string_view Name) override { return Shapes.Named(Name); }
     ILabel &LabelNamed(std::string_view Name) override {
@@ -69,10 +70,24 @@ private:
         TKavelinGame::THandler Handler;
     };
 
+    // What a screen reader has last been told of: the button's caption, the
+    // count, how often a deal has written its label, and the board.
+    struct TScene {
+        std::u16string Button;
+        std::u16string Count;
+        unsigned Deals = 0;
+        std::vector<std::u16string> Cells;
+    };
+
     void ShowTexts();
     // The caption the form gives the control Name, in the player's language.
     std::u16string FormCaption(std::string_view Name) const;
+    // The text a form's text of the control Name at Place, translated; empty
+    // where it has none.
+    std::u16string FormText(std::string_view Name, TPageTextPlace Place) const;
+    TDomStaticText::TNamer CellNamer(std::string_view Name) const;
     void Run(std::string_view Sender);
+    TScene Scene();
     void Announce();
 
     TTranslation Language;
@@ -84,5 +99,9 @@ private:
     TDomControls<TDomMenuItem> MenuItems;
     std::optional<TDomTimer> tiShow;
     std::vector<TWire> Wires;
+    // The board's cells, in the form's order.
+    std::vector<std::string> Cells;
+    TScene Heard;
+    bool Closed = false;
     std::optional<TKavelinGame> Game;
 };

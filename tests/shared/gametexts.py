@@ -48,6 +48,11 @@ ENDED = _english("Ended")
 # The page's name for the message dialog's button, which on the desktop the
 # system gives.
 DIALOG_OK = _english("DialogOk")
+# What the page tells a screen reader of the board: a cell's name, a slide
+# and a deal.
+CELL_NAME = _english("CellName")
+TILE_MOVED = _english("TileMoved")
+DEALT = _english("Dealt")
 
 
 DROPPED = {"vanished", "obsolete"}
@@ -98,6 +103,13 @@ class Texts:
         """The number on the scramble label's caption, None for any other."""
         found = re.fullmatch(self.pattern("Maximum moves: %1"), caption or "")
         return int(found.group(1)) if found else None
+
+    def arguments(self, source, *values):
+        """The text with %1, %2, ... as these texts."""
+        out = self(source)
+        for index, value in reversed(list(enumerate(values, 1))):
+            out = out.replace(f"%{index}", str(value))
+        return out
 
     def about(self):
         """The about text: its first line, an empty line, the version line."""

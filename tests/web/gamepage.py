@@ -151,8 +151,14 @@ class GamePage:
             press(name)
 
     def menus_closed(self, view):
+        return self.menus_closed_but(view, None)
+
+    def menus_closed_but(self, view, menu):
+        """No menu's items show, but those of menu."""
+        opened = self.form.menus.get(menu, [])
         return not any(view.control(name)["shown"] for name in self.form.items()
-                       if name not in self.form.menus[self.form.menu_bar])
+                       if name not in self.form.menus[self.form.menu_bar]
+                       and name not in opened)
 
     def deal(self, level=1, by_menu=False, levels=None):
         """Deals by Start or Game > New; returns the number of steps and the

@@ -173,7 +173,7 @@ def found(setting, name):
 class Browser:
     """Headless Chromium with a new empty profile, through chromedriver."""
 
-    def __init__(self, dpr=None, languages="en-US,en", window=WINDOW, extra=()):
+    def __init__(self, dpr=None, languages="en-US,en", window=WINDOW, extra=(), prefs=None):
         self.profile = tempfile.mkdtemp(prefix="kavelin-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = found("KAVELIN_CHROMIUM", "chromium")
@@ -190,7 +190,8 @@ class Browser:
             options.add_argument(flag)
         # Headless Chromium takes the languages from this preference, not
         # from --lang; it sets Accept-Language too.
-        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages,
+                                                  **(prefs or {})})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         service = Service(found("KAVELIN_CHROMEDRIVER", "chromedriver"))
         self.driver = webdriver.Chrome(service=service, options=options)

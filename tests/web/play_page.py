@@ -12,11 +12,23 @@ Scenarios:
   help-about     the Help and About dialogs and how they close
   exit           Game > Exit in a tab that may close and in one that may not
   language       the page in the language of --language, from its .ts file
-  phone          a phone's screen, played by taps
+  phone          a phone's screen, played by taps, its targets and menus
+  menus          the menus by the mouse and the keyboard: switching, Escape
+  landscape      a phone held sideways: the whole window in sight, a whole
+                 game played by taps
   offline        a second visit with the network gone
   accessibility  roles, names, marks, the dialog and the live region
+  large-text     a minimum or a default font size of --text: no box over
+                 another, no text out of its box
+  schemes        the dark scheme's colours and every text's contrast, light
+                 and dark; forced colours show nothing hidden
+  axe            axe-core's rules (--axe names axe.min.js) on the first
+                 picture, a dealt game, an open menu and the dialog
+  hearing        what the live region says through a whole game, a
+                 demonstration and Exit, and the cells' names on the way
   dialog-guard   presses through the accessibility tree and the DOM under an
-                 open dialog change nothing
+                 open dialog change nothing; a held key's repeats do not
+                 close it
   no-script      scripts off, no WebAssembly, or the site opened as a file
   strict-policy  a whole game under a policy that allows only the site's files
   load-failures  the game's script or WebAssembly missing or cut short
@@ -41,7 +53,12 @@ from pagesession import Browser, CheckFailed, Site, check, step
 from screenpixels import screenshot
 
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
+LANDSCAPE_PHONE = {"width": 740, "height": 360, "deviceScaleFactor": 3, "mobile": True}
+TABLET = {"width": 820, "height": 1180, "deviceScaleFactor": 2, "mobile": True}
 SMALL_PHONE = {"width": 320, "height": 568, "deviceScaleFactor": 2, "mobile": True}
+# The browser's font settings of a player with low vision.
+TEXT_SETTINGS = {"min24": {"webkit.webprefs.minimum_font_size": 24},
+                 "default32": {"webkit.webprefs.default_font_size": 32}}
 LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja", "tr": "tr-TR,tr"}
 
 
@@ -119,8 +136,10 @@ def check_layout(page, view, scale=1.0):
     x0, y0 = client_corner(page, view)
     off = []
 
+    # The layout rounds to whole pixels of the 96-PPI window, which a larger
+    # window scales up.
     def near(a, b):
-        return abs(a - b * scale) <= 1
+        return abs(a - b * scale) <= max(1, scale)
 
     for name, control in form.controls.items():
         element = view.control(name)
@@ -132,7 +151,8 @@ def check_layout(page, view, scale=1.0):
             edge = css(control["right_edge"])
             text = label_width(page.b, name)
             home = min(x, edge - width / scale)
-            if not (near(top, y) and near(left, home) and left + width <= edge * scale + 1
+            if not (near(top, y) and near(left, home)
+                    and left + width <= edge * scale + max(1, scale)
                     and abs(width - text) <= 1):
                 off.append(f"{name} at {left:.1f}, {top:.1f}, {width:.1f} wide for a text of "
                            f"{text:.1f}, not at {home:.1f}, {y:.1f} left of {edge:.1f}")
@@ -487,25 +507,43 @@ def language(page, args):
 def phone(page, args):
     b = page.b
     b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    # The phone of the issue, which the window fits, and a narrower one that
-    # the window fits only scaled down to its width.
-    for screen in (PHONE, SMALL_PHONE):
+    # A phone the window fits, a narrower one that it fits only scaled down,
+    # and a tablet.
+    for screen in (PHONE, SMALL_PHONE, TABLET):
         b.cdp("Emulation.setDeviceMetricsOverride", **screen)
         view = page.open()
-        width = b.js("return innerWidth")
-        check(width == screen["width"], f"the phone lays the page out {width} CSS px wide")
-        scroll = b.js("return document.scrollingElement.scrollWidth")
-        check(scroll <= width, f"the page scrolls sideways: {scroll} CSS px on a {width} px "
-              "screen")
-        for name in [*page.form.controls, page.form.menu_bar]:
-            left, _, w, _ = view.control(name)["box"]
-            check(left >= -0.5 and left + w <= width + 0.5, f"{name} is cut off at {left}, {w}")
-        scale = min(1.0, width / css(page.form.client[0]))
-        check_layout(page, view, scale)
-        step(f"on a screen {width} CSS px wide the window fits, scaled by {scale:.3f}")
+        scale = check_in_sight(page, view, screen)
+        step(f"on a screen of {screen['width']} x {screen['height']} CSS px the whole window "
+             f"shows, scaled by {scale:.3f}")
     b.cdp("Emulation.setDeviceMetricsOverride", **PHONE)
     page.open()
     width = PHONE["width"]
+
+    # A finger's targets: 44 CSS px each way at the least, whatever the
+    # drawn box: the push button and the menu bar's titles take taps beyond
+    # their boxes, the items are that tall.
+    form = page.form
+    small = [f"{name}: {extent}" for name in ["btStart", *form.menus[form.menu_bar]]
+             for extent in [b.js(HIT_EXTENT, name)] if min(extent) < 44]
+    check(not small, f"targets smaller than 44 CSS px for a finger (across, down): {small}")
+    page.tap("mOptions")
+    page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+    page.tap("mOptionsLevel")
+    view = page.wait_for("Maximum moves to open", lambda v: v.control("mOptionsLevel1")["shown"])
+    short = [f"{name}: {view.control(name)['box'][3]:.1f}" for name in
+             [*form.menus["mOptions"], *form.menus["mOptionsLevel"]]
+             if view.control(name)["box"][3] < 44]
+    check(not short, f"menu items lower than 44 CSS px: {short}")
+    # One tap on another menu's title switches to it.
+    page.tap("mHelp")
+    view = page.wait_for("a tap to settle the menus", lambda v: v.control("mHelpAbout")["shown"]
+                         or not v.control("mOptionsLevel")["shown"])
+    check(view.control("mHelpAbout")["shown"] and page.menus_closed_but(view, "mHelp"),
+          "one tap on Help with Options open did not switch to Help: "
+          f"{[n for n in form.items() if view.control(n)['shown']]}")
+    page.tap("mHelp")
+    page.wait_for("a second tap to close Help", page.menus_closed)
+    step("targets of 44 CSS px for a finger; one tap switches to another menu")
 
     page.tap("btStart")
     view = page.wait_for("a deal by a tap", page.just_dealt)
@@ -529,11 +567,360 @@ def phone(page, args):
     page.wait_for("About", lambda v: v.message is not None)
     box = page.read().message["box"]
     check(box[0] >= 0 and box[0] + box[2] <= width, f"the dialog is cut off: {box}")
+    size = b.js("const r = document.querySelector('#message button').getBoundingClientRect();"
+                "return [r.width, r.height];")
+    check(min(size) >= 44, f"the dialog's button is {size} CSS px")
     point = b.js("const r = document.querySelector('#message button').getBoundingClientRect();"
                  "return [r.left + r.width / 2, r.top + r.height / 2];")
     b.tap_at(*point)
     page.wait_for("the dialog to close", lambda v: v.message is None)
     step("menus and the dialog answer taps")
+
+
+# How far taps land on an element along the lines through its middle, across
+# and down, in CSS px, within the screen.
+HIT_EXTENT = """
+const e = document.getElementById(arguments[0]);
+const r = e.getBoundingClientRect();
+const x = r.left + r.width / 2, y = r.top + r.height / 2;
+const on = (px, py) => { const at = document.elementFromPoint(px, py);
+                         return !!at && e.contains(at); };
+let across = 0, down = 0;
+for (let px = Math.floor(x - 60); px <= x + 60; ++px) across += on(px + 0.5, y);
+for (let py = Math.floor(y - 60); py <= y + 60; ++py) down += on(x, py + 0.5);
+return [across, down];
+"""
+
+
+def menus(page, args):
+    """The menus by the mouse as on the desktop: pointing switches between
+    open menus, and Escape closes one level, the innermost."""
+    b = page.b
+    page.open()
+    page.click("mOptions")
+    page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+    b.hover_at(*page.read().middle("mOptionsLevel"))
+    page.wait_for("pointing to open Maximum moves", lambda v: v.control("mOptionsLevel1")["shown"])
+    b.key("Escape", key_code=27)
+    view = page.wait_for("Escape to close Maximum moves",
+                         lambda v: not v.control("mOptionsLevel1")["shown"])
+    check(view.control("mOptionsLevel")["shown"], "Escape closed Options as well")
+    b.key("Escape", key_code=27)
+    page.wait_for("a second Escape to close Options", page.menus_closed)
+    step("Escape closes one level of menus opened by the mouse")
+
+    # By the keyboard: F10, down into Options' first submenu, Escape twice.
+    b.key("F10", key_code=121)
+    b.key("ArrowRight", key_code=39)
+    b.key("ArrowDown", key_code=40)
+    b.key("ArrowRight", key_code=39)
+    view = page.wait_for("the keyboard to open Maximum moves",
+                         lambda v: v.control("mOptionsLevel1")["shown"])
+    b.key("Escape", key_code=27)
+    view = page.wait_for("Escape to close Maximum moves",
+                         lambda v: not v.control("mOptionsLevel1")["shown"])
+    check(view.control("mOptionsLevel")["shown"] and view.focus == "mOptionsLevel",
+          f"after Escape the focus is on {view.focus!r}")
+    b.key("Escape", key_code=27)
+    view = page.wait_for("a second Escape to close Options", page.menus_closed)
+    step("and of menus opened by the keyboard, the focus going back a level")
+
+    page.click("mGame")
+    page.wait_for("Game to open", lambda v: v.control("mGameNew")["shown"])
+    b.hover_at(*page.read().middle("mHelp"))
+    view = page.wait_for("pointing to switch to Help", lambda v: v.control("mHelpAbout")["shown"])
+    check(not view.control("mGameNew")["shown"], "Game stayed open beside Help")
+    page.click("mHelp")
+    page.wait_for("a click on the open menu's title to close it", page.menus_closed)
+    step("pointing switches between open menus; a click on the open one closes it")
+
+
+def check_in_sight(page, view, screen):
+    """The whole window shows on the screen, unscrolled, scaled down only as
+    far as it must be to fit both ways."""
+    b = page.b
+    width, height = b.js("return [innerWidth, innerHeight]")
+    check([width, height] == [screen["width"], screen["height"]],
+          f"the screen lays the page out {width} x {height} CSS px")
+    scroll = b.js("const e = document.scrollingElement; return [e.scrollWidth, e.scrollHeight]")
+    check(scroll[0] <= width and scroll[1] <= height,
+          f"the page scrolls: {scroll} CSS px on a {width} x {height} screen")
+    for name in [*page.form.controls, page.form.menu_bar]:
+        left, top, w, h = view.control(name)["box"]
+        check(left >= -0.5 and left + w <= width + 0.5 and top >= -0.5 and top + h <= height + 0.5,
+              f"{name} is cut off at {left}, {top}, {w} x {h} on {width} x {height}")
+    form_width, form_height = css(page.form.client[0]), css(page.form.client[1])
+    bar = view.control(page.form.menu_bar)["box"][3]
+    # Below the window lies room for a finger's target on the push button:
+    # half of one at the most.
+    scale = min(1.0, width / form_width, (height - 22) / (form_height + bar / 0.999))
+    tile = view.control(SHAPES[0])["box"][2]
+    check(tile >= 80 * scale - 2, f"the tiles are {tile} CSS px: scaled down more than the "
+          f"screen needs ({80 * scale:.1f})")
+    check_layout(page, view, tile / 80)
+    return tile / 80
+
+
+def landscape(page, args):
+    b = page.b
+    b.cdp("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    b.cdp("Emulation.setDeviceMetricsOverride", **LANDSCAPE_PHONE)
+    view = page.open()
+    scale = check_in_sight(page, view, LANDSCAPE_PHONE)
+    step(f"740 x 360: the whole window shows, scaled by {scale:.3f}, tiles of {80 * scale:.1f} px")
+
+    page.tap("btStart")
+    view = page.wait_for("a deal by a tap", page.just_dealt)
+    way = solver.solve(view.board())
+    check(way is not None, f"no way to order {view.board()}")
+    for count, cell in enumerate(way, 1):
+        page.tap(f"stGrid{cell[0]}{cell[1]}")
+        page.wait_for(f"slide {count} by a tap", lambda v: page.count(v) == count)
+    check(page.read().board() == ORDERED, "the taps did not order the board")
+    page.tap("btStart")
+    view = page.wait_for("the verdict", lambda v: v.message is not None)
+    box = view.message["box"]
+    check(box[0] >= 0 and box[1] >= 0 and box[0] + box[2] <= LANDSCAPE_PHONE["width"]
+          and box[1] + box[3] <= LANDSCAPE_PHONE["height"], f"the verdict is cut off: {box}")
+    check(view.message["text"] == page.T(gametexts.WON), f"the verdict reads {view.message}")
+    point = b.js("const r = document.querySelector('#message button').getBoundingClientRect();"
+                 "return [r.left + r.width / 2, r.top + r.height / 2];")
+    b.tap_at(*point)
+    page.wait_for("Show after the verdict", lambda v: v.message is None
+                  and v.button() == page.T(gametexts.SHOW))
+    page.tap("btStart")
+    page.wait_for("the demonstration to end", lambda v: v.button() == page.T(gametexts.SHOW)
+                  and page.count(v) == page.maximum(v), pagesession.WAIT_SECONDS * 3)
+    check_in_sight(page, page.read(), LANDSCAPE_PHONE)
+    step(f"a whole game by taps: a deal, {len(way)} slides, the verdict, the replay")
+
+
+# Every box of the window that shows a text or takes a press, and where its
+# text lies: [id, box, text box].
+TEXT_BOXES = r"""
+const box = r => [r.left, r.top, r.width, r.height];
+return arguments[0].map(id => {
+  const e = document.getElementById(id);
+  const range = document.createRange();
+  range.selectNodeContents(e);
+  const text = e.textContent.trim() ? box(range.getBoundingClientRect()) : null;
+  return [id, box(e.getBoundingClientRect()), text];
+});
+"""
+
+
+def check_text_fits(page, what):
+    """No two boxes of the window overlap, and every text lies inside its box
+    and on the page."""
+    form = page.form
+    names = ["StaticText1", "laMoves", "laMove", "btStart", *SHAPES,
+             *form.menus[form.menu_bar]]
+    boxes = page.b.js(TEXT_BOXES, names)
+    over = []
+    for i, (a, (ax, ay, aw, ah), _) in enumerate(boxes):
+        for b, (bx, by, bw, bh), _ in boxes[i + 1:]:
+            if min(ax + aw, bx + bw) - max(ax, bx) > 1 and min(ay + ah, by + bh) - max(ay, by) > 1:
+                over.append(f"{a} and {b}")
+    check(not over, f"{what}: boxes overlap: {over}")
+    inside = {name: name for name in names}
+    inside.update({name: name.replace("st", "sh", 1) for name in TILES})
+    width = page.b.js("return document.documentElement.scrollWidth")
+    cut = []
+    for name, box, text in page.b.js(TEXT_BOXES, list(inside)):
+        if text is None:
+            continue
+        x, y, w, h = [b for n, b, _ in page.b.js(TEXT_BOXES, [inside[name]])][0]
+        tx, ty, tw, th = text
+        if tx < x - 1 or ty < y - 1 or tx + tw > x + w + 1 or ty + th > y + h + 1 or tx < 0 \
+                or tx + tw > width:
+            cut.append(f"{name}'s text {[round(v) for v in text]} out of "
+                       f"{[round(v) for v in (x, y, w, h)]}")
+    check(not cut, f"{what}: texts cut off: {cut}")
+
+
+def large_text(page, args):
+    b, T = page.b, page.T
+    view = page.open()
+    sizes = b.js("return ['laMove', 'StaticText1', 'mGame'].map(id => "
+                 "parseFloat(getComputedStyle(document.getElementById(id)).fontSize))")
+    tile = view.control(SHAPES[0])["box"][2]
+    check(tile > 80, f"the window did not grow with the text: tiles of {tile} CSS px, "
+          f"fonts of {sizes} px")
+    check_text_fits(page, "the first picture")
+    step(f"the first picture: tiles of {tile:.1f} CSS px, fonts of {sizes} px, every text in "
+         "its box")
+    steps, dealt = page.deal(level=1)
+    page.click_tile(4, 3)
+    page.wait_for("a slide", lambda v: page.count(v) == 1)
+    check_text_fits(page, "a dealt game")
+    check_layout(page, page.read(), tile / 80)
+    step("a dealt game: the labels grow as on the desktop, nothing overlaps")
+    page.choose("mHelpAbout")
+    view = page.wait_for("About", lambda v: v.message is not None)
+    x, y, w, h = view.message["box"]
+    inner = b.js("return [innerWidth, innerHeight]")
+    clipped = b.js("const d = document.getElementById('message');"
+                   "return [...d.querySelectorAll('h2, p, button')].filter(e => "
+                   "e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)"
+                   ".map(e => e.id || e.tagName)")
+    check(x >= 0 and y >= 0 and x + w <= inner[0] and y + h <= inner[1] and not clipped,
+          f"the dialog at {view.message['box']} on {inner}, clipped: {clipped}")
+    page.read_message(T("About \"Kavelin\""))
+    step("the dialog shows whole")
+
+
+# Every text that shows, with its colour and the colour behind it: the first
+# background of it or of its parents that is not transparent.
+CONTRASTS = r"""
+const rgb = c => (c.match(/[\d.]+/g) || []).map(Number);
+const behind = n => {
+  const range = document.createRange();
+  range.selectNodeContents(n);
+  const r = range.getBoundingClientRect();
+  const stack = document.elementsFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  // A text under an open menu does not show.
+  if (!stack.length || !n.parentElement.contains(stack[0])) return null;
+  for (const e of stack) {
+    const c = rgb(getComputedStyle(e).backgroundColor);
+    if (c.length === 3 || c[3] > 0) return c.slice(0, 3);
+  }
+  return [255, 255, 255];
+};
+const out = [];
+const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+  const e = n.parentElement;
+  if (!n.textContent.trim() || !e.getClientRects().length || e.closest('.sr')
+      || getComputedStyle(e).visibility === 'hidden') continue;
+  const under = behind(n);
+  if (under) out.push([e.id || e.tagName.toLowerCase(), rgb(getComputedStyle(e).color).slice(0, 3),
+                       under, n.textContent.trim().slice(0, 20)]);
+}
+return out;
+"""
+
+
+def luminance(colour):
+    def channel(c):
+        c /= 255
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = map(channel, colour)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def check_contrast(page, what):
+    texts = page.b.js(CONTRASTS)
+    low = [f"{name} {text!r}: {contrast(fg, bg):.2f} ({fg} on {bg})"
+           for name, fg, bg, text in texts if contrast(fg, bg) < 4.5]
+    check(texts and not low, f"{what}: texts below 4.5:1: {low}")
+    return texts
+
+
+def background(page, selector):
+    return [int(float(c)) for c in page.b.js(
+        "return getComputedStyle(document.querySelector(arguments[0])).backgroundColor"
+        ".match(/[\\d.]+/g).slice(0, 3)", selector)]
+
+
+def schemes(page, args):
+    b = page.b
+    for scheme in ("light", "dark"):
+        b.cdp("Emulation.setEmulatedMedia",
+              features=[{"name": "prefers-color-scheme", "value": scheme}])
+        page.open()
+        page.deal()
+        page.click_tile(4, 3)
+        page.wait_for("a slide", lambda v: page.count(v) == 1)
+        seen = len(check_contrast(page, f"{scheme}: a dealt game"))
+        dark = {"the page": background(page, "body"),
+                "the menu bar": background(page, f"#{page.form.menu_bar}")}
+        page.click("mOptions")
+        page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+        b.hover_at(*page.read().middle("mOptionsLevel"))
+        page.wait_for("Maximum moves to open", lambda v: v.control("mOptionsLevel1")["shown"])
+        seen += len(check_contrast(page, f"{scheme}: an open menu"))
+        dark["a menu"] = background(page, "#mOptionsLevel + [role=menu]")
+        b.key("Escape", key_code=27)
+        b.key("Escape", key_code=27)
+        page.wait_for("the menus to close", page.menus_closed)
+        page.choose("mHelpAbout")
+        page.wait_for("About", lambda v: v.message is not None)
+        seen += len(check_contrast(page, f"{scheme}: the dialog"))
+        dark["the dialog"] = background(page, "#message")
+        dark["the button"] = background(page, "#btStart")
+        page.read_message(page.T("About \"Kavelin\""))
+        if scheme == "dark":
+            light = [f"{what} {colour}" for what, colour in dark.items()
+                     if luminance(colour) > 0.05]
+            check(not light, f"under the dark scheme these are light: {light}")
+            tiles = {tuple(background(page, f"#{name}")) for name in SHAPES}
+            ink = {b.js("return getComputedStyle(document.getElementById(arguments[0])).color",
+                        name) for name in TILES}
+            check(tiles == {(255, 255, 0), (255, 255, 255)} and ink == {"rgb(0, 0, 0)"},
+                  f"the tiles are {tiles}, their numbers {ink}")
+        step(f"{scheme}: {seen} texts at 4.5:1 or more"
+             + (", the page, menus, dialog and button dark, the tiles black on yellow and "
+                "white" if scheme == "dark" else ""))
+
+    # Forced colours: the free cell shows nothing but its fill.
+    b.cdp("Emulation.setEmulatedMedia", features=[{"name": "forced-colors", "value": "active"}])
+    view = page.open()
+    x, y, w, h = view.control("stGrid44")["box"]
+    picture = screenshot(b, x + 2, y + 2, w - 4, h - 4)
+    colours = {picture.pixel(px, py) for px in range(picture.width)
+               for py in range(picture.height)}
+    check(len(colours) == 1, f"under forced colours the free cell shows {len(colours)} colours: "
+          f"{sorted(colours)[:6]}")
+    step(f"forced colours: the free cell shows one colour, {colours.pop()}")
+
+
+AXE_RUN = """
+const done = arguments[arguments.length - 1];
+axe.run(document, {resultTypes: ['violations']}).then(
+  r => done(r.violations.map(v => [v.id, v.help, v.nodes.map(n => n.target.join(' '))])),
+  e => done([['failed', String(e), []]]));
+"""
+
+
+def axe(page, args):
+    b = page.b
+    check(args.axe and os.path.exists(args.axe),
+          f"no axe-core at {args.axe}: the test command installs it (npm ci in "
+          "tests/web/checkers)")
+    with open(args.axe, encoding="utf-8") as f:
+        source = f.read()
+
+    def audit(what):
+        if not b.js("return typeof axe === 'object'"):
+            b.js(source)
+        violations = b.driver.execute_async_script(AXE_RUN)
+        check(not violations, f"{what}: axe-core finds " + "; ".join(
+            f"{rule} ({help}) at {nodes}" for rule, help, nodes in violations))
+        step(f"{what}: axe-core finds no violation")
+
+    page.open()
+    audit("the first picture")
+    page.deal()
+    page.click_tile(4, 3)
+    page.wait_for("a slide", lambda v: page.count(v) == 1)
+    audit("a dealt game")
+    page.click("mOptions")
+    page.wait_for("Options to open", lambda v: v.control("mOptionsLevel")["shown"])
+    b.hover_at(*page.read().middle("mOptionsLevel"))
+    page.wait_for("Maximum moves to open", lambda v: v.control("mOptionsLevel1")["shown"])
+    audit("an open menu")
+    b.key("Escape", key_code=27)
+    b.key("Escape", key_code=27)
+    page.wait_for("the menus to close", page.menus_closed)
+    page.click("btStart")
+    page.wait_for("the verdict", lambda v: v.message is not None)
+    audit("the dialog")
+    page.verdict(won=False)
 
 
 # Offline.
@@ -665,15 +1052,10 @@ def accessibility(page, args):
     board = [n for n in tree.with_role("group") if n.name == T("Board")]
     check(len(board) == 1, f"no one group {T('Board')!r} in the tree: {tree.with_role('group')}")
     members = tree.descendants(board[0])
-    for (row, col), name, number in zip(PLACES, TILES, ORDERED):
+    for name in TILES:
         node = tree.of(name)
         check(node is not None and node in members, f"{name} is not in the board's group")
-        heard = (node.name or tree.text_under(node)).strip()
-        want = number or T("empty")
-        where = T(f"row {row}, column {col}")
-        check(heard == want and node.description == where,
-              f"a screen reader hears {heard!r} ({node.description!r}) for {name}, "
-              f"not {want!r} ({where!r})")
+    check_cell_names(page, ORDERED, tree)
     button = tree.of("btStart")
     check(button.role == "button" and button.name == T(gametexts.START),
           f"the push button is {button}")
@@ -744,6 +1126,145 @@ def accessibility(page, args):
     step("the dialog is a modal dialog with its title and text")
 
 
+def cell_name(T, number, row, col):
+    return T.arguments(gametexts.CELL_NAME, number or T("empty"), T(f"row {row}, column {col}"))
+
+
+def check_cell_names(page, board, tree=None):
+    """Each cell is a button named by its number, or the word for the free
+    cell, and its place, in the player's language, and is no tab stop."""
+    tree = tree or axtree.AXTree(page.b)
+    for (row, col), name, number in zip(PLACES, TILES, board):
+        node = tree.of(name)
+        want = cell_name(page.T, number, row, col)
+        check(node is not None and node.role == "button" and node.name == want
+              and not node.description,
+              f"a screen reader hears {node} ({node and node.description!r}) for {name}, "
+              f"not a button {want!r}")
+    stops = page.b.js("return [...document.querySelectorAll('*')].filter(e => e.tabIndex >= 0"
+                      " && !e.disabled && e.getClientRects().length).map(e => e.id)")
+    check(stops == ["btStart"], f"the tab stops are {stops}")
+
+
+# Every change of the polite live regions, each as its lines: a paragraph
+# each, or the lines of its text.
+HEAR = r"""
+window.__kavelinHeard = [];
+const lines = region => region.children.length
+    ? [...region.children].map(e => e.textContent.trim()).filter(t => t)
+    : region.textContent.split('\n').map(t => t.trim()).filter(t => t);
+const note = () => {
+  const said = [...document.querySelectorAll('[aria-live=polite], [role=status]')]
+    .flatMap(lines);
+  const heard = window.__kavelinHeard;
+  const last = heard[heard.length - 1] || [];
+  if (JSON.stringify(last) !== JSON.stringify(said)) heard.push(said);
+};
+new MutationObserver(note).observe(document.body,
+                                   {subtree: true, childList: true, characterData: true});
+"""
+
+
+def hearing(page, args):
+    T, b = page.T, page.b
+    # A page with one before it, which Exit may not close.
+    page.open()
+    page.open()
+    b.js(HEAR)
+
+    def heard():
+        return b.js("return window.__kavelinHeard")
+
+    def await_heard(what, wanted):
+        """Waits until the live region says wanted, then checks that nothing
+        else was said since the last look."""
+        before = len(heard())
+        said = b.wait_for(f"the live region to say {wanted}",
+                          lambda: (lambda h: h and h[-1] == wanted and h)(heard()))
+        check(said[-1] == wanted, f"{what}: the live region says {said[-1]}")
+        return said[before:]
+
+    check(heard() == [] and not b.js("return document.getElementById('announce')"
+                                     ".textContent"), "the live region speaks before a deal")
+    check_cell_names(page, ORDERED)
+    step("before a deal the live region is silent and the cells are named by number and place")
+
+    page.click("btStart")
+    view = page.wait_for("a deal", page.just_dealt)
+    dealt, steps = view.board(), page.maximum(view)
+    await_heard("after Start", [T.number("Maximum moves: %1", steps), T(gametexts.DEALT),
+                                T(gametexts.DONE)])
+    check_cell_names(page, dealt)
+    step("after Start: the maximum moves, a new board, the button's new caption")
+
+    page.click_tile(4, 3)
+    view = page.wait_for("a slide", lambda v: page.count(v) == 1)
+    slide = [T.number("Actual move: %1", 1),
+             T.arguments(gametexts.TILE_MOVED, dealt[14], T("row 4, column 4"))]
+    await_heard("after a slide", slide)
+    tree = axtree.AXTree(b)
+    live = " ".join(tree.text_under(n) for n in tree.nodes
+                    if n.properties.get("live") == "polite" and not n.ignored
+                    and n.properties.get("liveRoot") in (None, n.id))
+    check(all(line in live for line in slide) and T(gametexts.DONE) not in live,
+          f"the tree's live region holds {live!r}")
+    check_cell_names(page, view.board(), tree)
+    said = len(heard())
+    page.click_tile(*far_cell(view.board()))
+    page.click_tile(4, 4)
+    page.wait_for("the slide back", lambda v: page.count(v) == 2)
+    await_heard("after a slide back", [T.number("Actual move: %1", 2),
+                                       T.arguments(gametexts.TILE_MOVED, dealt[14],
+                                                   T("row 4, column 3"))])
+    check(len(heard()) == said + 1, f"a far click was heard: {heard()[said:]}")
+    step("after a slide: the count and which tile went where, not the button; a far click "
+         "says nothing")
+
+    page.click("btStart")
+    page.verdict(won=dealt == ORDERED)
+    await_heard("after the verdict", [T(gametexts.SHOW)])
+    step("after the verdict: the button's new caption")
+
+    # The demonstration: each step as it is taken, replayed here on the
+    # dealt board, and its end.
+    mark = len(heard())
+    page.click("btStart")
+    page.wait_for("the demonstration to end", page.button_reads(gametexts.SHOW),
+                  pagesession.WAIT_SECONDS + steps * 2)
+    b.settle()
+    said = heard()[mark:]
+    check(said[0] == [T(gametexts.STOP)], f"Show was heard as {said[0]}")
+    check(said[-1][-1] == T(gametexts.SHOW), f"the end was heard as {said[-1]}")
+    board = list(dealt)
+    moved = re.escape(T(gametexts.TILE_MOVED)).replace("%1", r"(?P<tile>\d+)").replace(
+        "%2", "(?P<place>.+)")
+    for count, lines in enumerate(said[1:], 1):
+        check(lines[0] == T.number("Actual move: %1", count) and len(lines) in (2, 3),
+              f"step {count} was heard as {lines}")
+        found = re.fullmatch(moved, lines[1])
+        check(found, f"step {count}: {lines[1]!r} names no slide")
+        tile, place = found.group("tile"), found.group("place")
+        free, at = board.index(""), board.index(tile)
+        check(place == T(f"row {free // 4 + 1}, column {free % 4 + 1}")
+              and abs(at // 4 - free // 4) + abs(at % 4 - free % 4) == 1,
+              f"step {count}: {lines[1]!r} on the board {board}")
+        board[free], board[at] = tile, ""
+    check(len(said) - 1 == steps and board == ORDERED,
+          f"{len(said) - 1} steps of {steps} were heard, ending on {board}")
+    step(f"the demonstration: Stop, each of its {steps} steps with the tile and its place, "
+         "and its end")
+
+    page.choose("mGameExit")
+    page.wait_for("the game to end", lambda v: not v.control("btStart")["shown"])
+    await_heard("after Exit", [T(gametexts.ENDED)])
+    tree = axtree.AXTree(b)
+    live = [(tree.text_under(n) or n.name).strip() for n in tree.nodes
+            if n.properties.get("live") == "polite" and not n.ignored
+            and n.properties.get("liveRoot") in (None, n.id)]
+    check(live == [T(gametexts.ENDED)], f"after Exit the tree's live regions hold {live}")
+    step("after Exit: only that the game has ended")
+
+
 # Presses under an open dialog.
 
 def dialog_guard(page, args):
@@ -752,8 +1273,15 @@ def dialog_guard(page, args):
     page.deal()
     page.click_tile(4, 3)
     page.wait_for("a slide", lambda v: page.count(v) == 1)
-    page.click("btStart")
+    # Enter pressed on "Done" and held: the verdict comes on the press.
+    b.js("document.getElementById('btStart').focus()")
+    enter = ("Enter", "Enter", 13, "\r")
+    b.cdp("Input.dispatchKeyEvent", type="keyDown", key="Enter", code="Enter",
+          windowsVirtualKeyCode=13, nativeVirtualKeyCode=13, text="\r")
     page.wait_for("the verdict", lambda v: v.message is not None)
+    hold(b, *enter, repeats=3)
+    b.settle()
+    check(page.read().message is not None, "the repeats of Enter held on Done closed the verdict")
     before = page.read()
     marks = {i: before.control(i)["checked"] for i in page.form.checkable}
     targets = ["stGrid44", "stGrid33", "btStart", "mGameNew", "mGameExit", "mOptionsLevel3",
@@ -797,7 +1325,16 @@ def dialog_guard(page, args):
         step(f"{way} reaches nothing behind the dialog"
              + (f" (the focus stayed in the dialog for {len(refused)} of {len(targets)})"
                 if refused else ""))
-    page.verdict(won=False)
+    # Keys held down: their repeats are no press; a fresh press closes.
+    for key in (enter, (" ", "Space", 32, " "), ("Escape", "Escape", 27, None)):
+        b.js("document.querySelector('#message button').focus()")
+        hold(b, *key, repeats=3)
+        b.settle()
+        view = page.read()
+        check(view.message is not None and view.message["title"] == before.message["title"],
+              f"the repeats of a held {key[1]} closed the dialog")
+    step("a held Enter, Space or Escape repeating into the dialog leaves it open")
+    page.verdict(won=False, close="enter")
     view = page.wait_for("Show", page.button_reads(gametexts.SHOW))
     b.settle()
     view = page.read()
@@ -805,6 +1342,17 @@ def dialog_guard(page, args):
           f"after the dialog something held back ran: {game_state(view)}")
     check(len(b.driver.window_handles) == 1, "the page was closed")
     step("after the dialog nothing held back runs")
+
+
+def hold(browser, name, code, key_code, text, repeats):
+    """Only the repeats of a key held down, as the system sends them, and
+    then its release: its first press came before."""
+    args = {"key": name, "code": code, "windowsVirtualKeyCode": key_code,
+            "nativeVirtualKeyCode": key_code}
+    for _ in range(repeats):
+        browser.cdp("Input.dispatchKeyEvent", type="keyDown", autoRepeat=True, **args,
+                    **({"text": text} if text else {}))
+    browser.cdp("Input.dispatchKeyEvent", type="keyUp", **args)
 
 
 # Where the game cannot start.
@@ -1132,8 +1680,14 @@ SCENARIOS = {
     "exit": exit_game,
     "language": language,
     "phone": phone,
+    "menus": menus,
+    "landscape": landscape,
     "offline": offline,
     "accessibility": accessibility,
+    "hearing": hearing,
+    "axe": axe,
+    "schemes": schemes,
+    "large-text": large_text,
     "dialog-guard": dialog_guard,
     "no-script": no_script,
     "strict-policy": strict_policy,
@@ -1147,13 +1701,16 @@ def main():
     def extra(parser):
         parser.add_argument("--dpr", type=float, default=1.0)
         parser.add_argument("--language", default="en", choices=sorted(LANGUAGES))
+        parser.add_argument("--text", choices=sorted(TEXT_SETTINGS))
+        parser.add_argument("--axe", help="axe-core's axe.min.js")
         parser.add_argument("--service-worker", nargs=2, metavar=("TEMPLATE", "GENERATOR"),
                             help="the service worker's template and its generator")
 
     args = pagesession.arguments(__doc__, SCENARIOS, extra)
     pagesession.run.keep = args.keep
     name = args.scenario + (f"-{args.dpr:g}" if args.scenario == "first-page" else "") \
-        + (f"-{args.language}" if args.language != "en" else "")
+        + (f"-{args.language}" if args.language != "en" else "") \
+        + (f"-{args.text}" if args.text else "")
     site = Site(args.site, no_store=args.scenario != "offline")
     texts = texts_for(args.translations, args.language)
 
@@ -1166,8 +1723,11 @@ def main():
             step("the console holds no error")
 
     try:
-        pagesession.run(name, test, lambda: Browser(dpr=args.dpr,
-                                                    languages=LANGUAGES[args.language]))
+        pagesession.run(name, test, lambda: Browser(
+            dpr=args.dpr, languages=LANGUAGES[args.language],
+            prefs=TEXT_SETTINGS.get(args.text),
+            # Room for a window grown with its text.
+            **({"window": (1200, 1200)} if args.text else {})))
     finally:
         try:
             site.close()

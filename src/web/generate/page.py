@@ -14,12 +14,13 @@ site's own files.
 The page is the window at 96 pixels per inch: its places, sizes and font
 heights are what the form's layout rules (src/form/designscale, run here by
 the small program LAYOUT.js under node) make of the design numbers there, in
-CSS pixels. Narrower screens scale the whole window down to their width
-(the --px unit). A label that sizes itself grows to the right, and to the
+CSS pixels. Screens narrower or lower than the window scale the whole
+window down to fit (the --px unit); a larger default font size scales it up. A label that sizes itself grows to the right, and to the
 left once it would pass the form's line, by a flexible gap before it."""
 
 import argparse
 import html
+import math
 import os
 import re
 import subprocess
@@ -35,6 +36,15 @@ STYLE_SHEET = "kavelin.css"
 DESCRIPTION = ("A sliding-tile puzzle: slide the tiles of a 4 × 4 board until the numbers 1 to 15 "
                "run in order. Plays in the browser, offline too.")
 NO_SCRIPT_STYLE_SHEET = "noscript.css"
+# The dark scheme's colours: the window, the menus' and the dialog's base,
+# the button, a highlighted menu item, frames and every text.
+DARK = {"window": "#202124", "base": "#2b2c2f", "button": "#3c3d41", "highlight": "#1f4f8f",
+        "frame": "#8c8c90", "text": "#f1f1f1"}
+# How far below the window a finger's target for the push button may reach,
+# in CSS px: half of 44 less the button's own half-height and its margin.
+BELOW_FOR_FINGER = 12
+# The menu bar's height in lines of the form's font, its padding included.
+MENU_BAR_LINES = 1.5
 # The page's own elements, which the form does not describe.
 DIALOG = "message"
 LIVE_REGION = "announce"
@@ -177,17 +187,25 @@ class Page:
                 kind += " edge"
             return (f'<div class="{kind}" {self.placed(room_id(name), room)}>'
                     f'<span class="la{bold}" id="{name}">{caption}</span></div>')
-        # A static text: a tile when it takes clicks, else a heading.
+        # A static text: a tile when it takes clicks, else a heading. A tile
+        # is pressed as a button and is named by its number (or the word for
+        # the free cell) and its place; it takes no focus, as no cell of the
+        # window does.
         extra = ""
-        for where, text, attr in (("Description", control.accessible_description,
-                                   "aria-description"),
-                                  ("BlankName", control.blank_accessible_name, "data-blank")):
+        parts = {}
+        for where, text in (("Description", control.accessible_description),
+                            ("BlankName", control.blank_accessible_name)):
             if text is not None:
                 self.needs(name, where, text)
-                extra += f' {attr}="{attribute(text.source)}"'
+                parts[where] = text.source
         colour = f";color:{control.text_colour.hex()}" if control.text_colour else ""
         tile = name in self.clicked
         tag, kind = ("div", "st tile") if tile else ("h1", "st")
+        if tile and "Description" in parts:
+            shown = control.caption.source or parts.get("BlankName", "")
+            named = self.notices["PageCellName"].replace("%1", shown).replace(
+                "%2", parts["Description"])
+            extra += f' role="button" aria-label="{attribute(named)}"'
         return (f'<{tag} class="{kind}{bold}" {self.placed(name, place(box, box[4]) + colour)}'
                 f'{extra}>{caption}</{tag}>')
 
@@ -215,11 +233,21 @@ class Page:
 
     def style(self):
         width, height = self.layout.client
+        # The menu bar's height in the form's pixels: a line of the form's
+        # font and its padding.
+        menu_bar = math.ceil(self.layout.font * MENU_BAR_LINES)
         return "".join([
-            # One CSS pixel per pixel of the 96-PPI window, less where the
-            # screen is narrower than the window.
-            f":root{{--px:min(1px,100vw/{width});--fs:calc({self.layout.font}*var(--px));"
-            "color-scheme:light}",
+            # One CSS pixel per pixel of the 96-PPI window at the browser's
+            # default font size (16 px), more with a larger one; less where
+            # the screen is narrower or lower than the window with its menu
+            # bar, so that all of it shows unscrolled. A minimum font size
+            # (the script measures it into --least) makes the window grow
+            # until its smallest text, the form's font, is that large, so
+            # that no text outgrows its box.
+            *(f":root{{--px:max(var(--least,0px)/{self.layout.font},min(1rem/16,"
+              f"100vw/{width},({viewport} - var(--below,0px))/{height + menu_bar}))}}"
+              for viewport in ("100vh", "100dvh")),
+            f":root{{--fs:calc({self.layout.font}*var(--px));color-scheme:light}}",
             "html{-webkit-text-size-adjust:100%;text-size-adjust:100%;touch-action:manipulation}",
             "body{margin:0;background:ButtonFace;color:ButtonText;font-family:sans-serif}",
             "button{font:inherit;color:inherit}",
@@ -235,8 +263,6 @@ class Page:
             ".b{font-weight:bold}",
             ".sh{border:1px solid #000}",
             ".st{text-align:center;line-height:normal;white-space:nowrap;cursor:default}",
-            # The free cell shows nothing, and is read as one word.
-            ".tile:empty::before{content:attr(data-blank);color:transparent;font-size:1px}",
             ".room{left:0;width:auto;display:flex;white-space:nowrap}",
             ".room::before{content:\"\";flex:0 0 calc(var(--l)*var(--px))}",
             ".room.edge{width:calc(var(--e)*var(--px))}",
@@ -267,6 +293,40 @@ class Page:
             ".notice{max-width:30em;margin:2em auto;padding:0 1em;font-size:1rem}",
             "#unavailable:not([data-why=wasm]) .wasm,#unavailable:not([data-why=file]) .file,"
             "#unavailable:not([data-why=load]) .load{display:none}",
+            ".least{position:absolute;font-size:1px}",
+            # A finger needs 44 CSS px: the push button and the menu bar's
+            # titles take taps beyond their drawn boxes, the menus' items
+            # and the dialog's button are that tall. A mouse's picture and
+            # its targets stay the form's.
+            "@media (pointer:coarse){"
+            ".bt::before,.menubar>.entry>button::before{content:\"\";position:absolute;"
+            "top:min(0px,(100% - 44px)/2);bottom:min(0px,(100% - 44px)/2);"
+            "left:min(0px,(100% - 44px)/2);right:min(0px,(100% - 44px)/2)}"
+            # The menu bar lies at the screen's top edge: its titles reach
+            # down.
+            ".menubar>.entry>button{position:relative}"
+            ".menubar>.entry>button::before{top:0;bottom:min(0px,100% - 44px)}"
+            ".menu button,dialog button{min-height:44px}"
+            # Room below the window for the push button's area, which the
+            # window's fit leaves free; what still reaches past it makes no
+            # page to scroll.
+            f":root{{--below:{BELOW_FOR_FINGER}px}}.window{{padding-bottom:var(--below)}}"
+            ".window{overflow-y:clip}}",
+            # A dark scheme, as the desktop game follows one: the page, the
+            # menus, the dialog and the button dark, every text at a
+            # contrast of 7:1 or more; the tiles keep the form's black on
+            # yellow and white.
+            "@media (prefers-color-scheme:dark){:root{color-scheme:dark}"
+            f"body{{background:{DARK['window']};color:{DARK['text']}}}"
+            f".menubar,.menu,dialog{{background:{DARK['base']};color:{DARK['text']}}}"
+            f".menu{{border-color:{DARK['frame']}}}"
+            f".bt,dialog button{{background:{DARK['button']};color:{DARK['text']};"
+            f"border:1px solid {DARK['frame']};border-radius:2px}}"
+            ".menubar button:hover,.menubar button:focus-visible,.menubar [aria-expanded=true]"
+            f"{{background:{DARK['highlight']};color:{DARK['text']}}}}}",
+            # Forced colours (a high-contrast theme) take over the page, but
+            # the tiles keep the form's colours, as the desktop game's do.
+            "@media (forced-colors:active){.sh,.tile{forced-color-adjust:none}}",
             "[hidden]{display:none!important}",
             # Each control's place, and the fill or colour the form gives it.
             *(f"#{element_id}{{{declarations}}}" for element_id, declarations in self.places),
@@ -315,22 +375,24 @@ class Page:
             f'<link rel="stylesheet" href="{STYLE_SHEET}">',
             f'<noscript><link rel="stylesheet" href="{NO_SCRIPT_STYLE_SHEET}"></noscript>',
             "</head><body>",
-            f'<div class="window" id="{form.class_name}">',
+            # The window is the page's main content, its menu bar with it;
+            # each notice that stands in for it is the main content then.
+            f'<main class="window" id="{form.class_name}">',
             f'<div class="menubar" role="menubar" id="mMenu">{menu}</div>',
-            f'<main class="client" id="centralwidget">{client}</main>',
-            "</div>",
+            f'<div class="client" id="centralwidget">{client}</div>',
+            "</main>",
             f'<div class="sr" id="{LIVE_REGION}" aria-live="polite"></div>',
             f'<dialog id="{DIALOG}" aria-labelledby="{DIALOG}-title" '
             f'aria-describedby="{DIALOG}-text"><h2 id="{DIALOG}-title"></h2>'
             f'<p id="{DIALOG}-text"></p><form method="dialog">'
             f'<button id="{DIALOG}-ok" autofocus>OK</button></form></dialog>',
-            '<div class="notice" id="ended" hidden><h1 id="ended-title">'
+            '<main class="notice" id="ended" hidden><h1 id="ended-title">'
             f'{title}</h1><p id="ended-text"></p><button type="button" id="restart"></button>'
-            "</div>",
-            f'<div class="notice" id="unavailable" hidden><h1>{title}</h1>'
-            f'{self.unavailable(("wasm", "file", "load"))}</div>',
-            f'<noscript><div class="notice"><h1>{title}</h1>{self.unavailable(("script",))}</div>'
-            "</noscript>",
+            "</main>",
+            f'<main class="notice" id="unavailable" hidden><h1>{title}</h1>'
+            f'{self.unavailable(("wasm", "file", "load"))}</main>',
+            f'<noscript><main class="notice"><h1>{title}</h1>'
+            f'{self.unavailable(("script",))}</main></noscript>',
             # Deferred: the parser never waits for it.
             f'<script src="{LOADER}" defer></script>',
             "</body></html>\n",
@@ -348,15 +410,20 @@ class Page:
             lines.append(f"    {{{narrow(element_id)}, TPageTextPlace::{where}, "
                          f"{{{narrow(text.context)}, {narrow(text.source)}, "
                          f"{narrow(text.disambiguation)}}}, {str(text.translatable).lower()}}},")
-        announced = ([c.name for c in form.controls if c.kind == "CaptionButton"] +
-                     [c.name for c in form.controls if c.accessible_role == "Notification"])
-        lines += ["};", "", "constexpr const char *Announced[] = {"]
-        lines += [f"    {narrow(name)}," for name in announced]
-        timer = form.timer
+        button = [c.name for c in form.controls if c.kind == "CaptionButton"]
+        count = [c for c in form.controls if c.accessible_role == "Notification"]
+        dealt = [c.name for c in form.controls if c.kind == "AutoSizeLabel" and count
+                 and c.accessible_group == count[0].accessible_group and c is not count[0]]
+        if len(button) != 1 or len(count) != 1 or len(dealt) != 1:
+            raise formui.FormError("the page needs one push button, one notification label "
+                                   "and one other label in its group")
         lines += ["};", "", "} // namespace", "",
-                  "const std::span<const TPageConnection> PageConnections = Connections;",
+                  f"const char *const PageButton = {narrow(button[0])};",
+                  f"const char *const PageCountLabel = {narrow(count[0].name)};",
+                  f"const char *const PageDealLabel = {narrow(dealt[0])};"]
+        timer = form.timer
+        lines += ["const std::span<const TPageConnection> PageConnections = Connections;",
                   "const std::span<const TPageText> PageTexts = Texts;",
-                  "const std::span<const char *const> PageAnnounced = Announced;",
                   f"const TPageConnection PageTimer = {{{narrow(timer.name)}, "
                   f"{narrow(timer.handler)}}};", ""]
         return "\n".join(lines)
