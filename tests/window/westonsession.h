@@ -93,11 +93,12 @@ public:
             const QImage Before = X.Grab(Output);
             if (!Nudge(Step))
                 break;
+            // A few pictures, whatever time the test has left.
             QRect Moved;
-            X.GrabWhen(Output, [&](const QImage &Shown) {
-                Moved = ChangedBox(Before, Shown);
-                return Moved.isValid();
-            });
+            for (int Try = 0; Try < 20 && !Moved.isValid(); ++Try) {
+                QTest::qWait(100);
+                Moved = ChangedBox(Before, X.Grab(Output));
+            }
             Nudge(-Step);
             if (Moved.isValid())
                 return QStringLiteral("the compositor drew its pointer in (%1, %2) to (%3, %4) "

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <functional>
+#include <memory>
 
 class XSession {
 public:
@@ -77,23 +82,72 @@ public:
     // their own.
     QString WaitForWindowOfClass(const QString &Class) const { return WaitFor("--class", Class); }
 
-    // The window's picture as the X server holds it; uncompressed, which
-    // takes a loaded machine less time than PNG.
+    // The window's picture as the X server shows it, the part of it that
+    // lies on the screen; null when the window is gone. Read straight from
+    // the server: a picture through a tool and a file format takes a busy
+    // machine seconds, and a wait made of pictures as long.
     QImage Grab(const QString &Window) const {
-        return QImage::fromData(Run(QStringLiteral("import"), {"-window", Window, "ppm:-"}), "PPM");
+        const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> Connection(
+            xcb_connect(Display.toLatin1().constData(), nullptr), xcb_disconnect);
+        if (xcb_connection_has_error(Connection.get()))
+            return {};
+        xcb_connection_t *C = Connection.get();
+        const xcb_screen_t *Screen = xcb_setup_roots_iterator(xcb_get_setup(C)).data;
+        bool IsId = false;
+        const xcb_window_t Id =
+            Window == QLatin1String("root") ? Screen->root : Window.toUInt(&IsId, 0);
+        if (Window != QLatin1String("root") && !IsId)
+            return {};
+        const auto Reply = [](auto *Answer) {
+            return std::unique_ptr<std::remove_pointer_t<decltype(Answer)>, decltype(&std::free)>(
+                Answer, std::free);
+        };
+        const auto Geometry = Reply(xcb_get_geometry_reply(C, xcb_get_geometry(C, Id), nullptr));
+        const auto Place = Reply(xcb_translate_coordinates_reply(
+            C, xcb_translate_coordinates(C, Id, Screen->root, 0, 0), nullptr));
+        if (!Geometry || !Place)
+            return {};
+        const QRect Shown = QRect(Place->dst_x, Place->dst_y, Geometry->width, Geometry->height) &
+                            QRect(0, 0, Screen->width_in_pixels, Screen->height_in_pixels);
+        if (Shown.isEmpty())
+            return {};
+        const auto Pixels = Reply(
+            xcb_get_image_reply(C,
+                                xcb_get_image(C, XCB_IMAGE_FORMAT_Z_PIXMAP, Screen->root, Shown.x(),
+                                              Shown.y(), Shown.width(), Shown.height(), ~0u),
+                                nullptr));
+        // The server's 24-bit screen holds a pixel in 32 bits, blue first.
+        if (!Pixels || Pixels->depth != 24 ||
+            xcb_get_image_data_length(Pixels.get()) < Shown.width() * Shown.height() * 4)
+            return {};
+        QImage Picture(xcb_get_image_data(Pixels.get()), Shown.width(), Shown.height(),
+                       xcb_get_image_data_length(Pixels.get()) / Shown.height(),
+                       QImage::Format_RGB32);
+        Picture = Picture.copy();
+        // Opaque, as every picture of a screen is; the server leaves the top
+        // byte unset.
+        for (int Y = 0; Y < Picture.height(); ++Y) {
+            auto *Line = reinterpret_cast<QRgb *>(Picture.scanLine(Y));
+            for (int X = 0; X < Picture.width(); ++X)
+                Line[X] |= 0xff000000u;
+        }
+        return Picture;
     }
 
     // The window's picture once Wanted accepts it, or the last one taken
-    // after about ten seconds.
+    // after a hundred pictures (about ten seconds on an idle machine), or
+    // once the test has run out of time.
     QImage GrabWhen(const QString &Window,
                     const std::function<bool(const QImage &)> &Wanted) const {
         QImage Picture;
-        for (int Try = 0; Try < 100; ++Try) {
+        for (int Try = 0; Try < 100 && !GiveUp.hasExpired(); ++Try) {
             Picture = Grab(Window);
             if (!Picture.isNull() && Wanted(Picture))
-                break;
+                return Picture;
             QTest::qWait(100);
         }
+        if (GiveUp.hasExpired())
+            qInfo().noquote() << "the test ran out of time while it waited";
         return Picture;
     }
 
@@ -155,6 +209,15 @@ public:
     }
 
 private:
+    // KAVELIN_TEST_GIVE_UP_AFTER gives the test that many seconds from its
+    // start; from then on every wait ends at once, so that a test that would
+    // wait past ctest's limit still fails on its own, with its picture and
+    // the program's output, instead of being killed with nothing to show.
+    static inline const QDeadlineTimer GiveUp =
+        qEnvironmentVariableIsSet("KAVELIN_TEST_GIVE_UP_AFTER")
+            ? QDeadlineTimer(qEnvironmentVariableIntValue("KAVELIN_TEST_GIVE_UP_AFTER") * 1000)
+            : QDeadlineTimer(QDeadlineTimer::Forever);
+
     QString WaitFor(const QString &Field, const QString &Value) const {
         const QByteArray Ids = Run(QStringLiteral("xdotool"),
                                    {"search", "--sync", "--onlyvisible", Field, Pattern(Value)});
