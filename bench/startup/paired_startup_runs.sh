@@ -3,11 +3,14 @@
 # benchmark ends, a run of a program under the start-up probe, the game and the bare
 # program timed alternately in a table, and the medians of both.
 #
-# The caller sets PROBE (the start-up probe), RUNS, and LAUNCHER, an array of the words
-# that start a program (empty for a native one), and calls, in this order:
+# The caller sets PROBE (the start-up probe), RUNS, DPI, BENCH_PLATFORM (its name in a
+# summary line), and LAUNCHER, an array of the words that start a program (empty for a
+# native one), and calls, in this order:
 #   begin_benchmark; start_xvfb; untimed_runs GAME BARE; timed_runs GAME BARE;
 #   print_medians WHAT
 # The work folder is $WORK; its "ratios" holds each timed run's game / bare ratio, one a line.
+# With KAVELIN_BENCH_SUMMARY set to a file, print_medians adds one line to it:
+#   platform dpi game-ms floor-ms median-of-pairs first-quartile third-quartile
 # shellcheck shell=bash
 
 IDLE_MS=500
@@ -107,8 +110,15 @@ timed_runs() {
 
 # median FILE COLUMN
 median() {
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
-        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    quantile "$1" "$2" 0.5
+}
+
+# quantile FILE COLUMN Q: the value below which the share Q of the column lies, read
+# between the two nearest values as a median is.
+quantile() {
+    cut -d' ' -f"$2" "$1" | sort -g | awk -v q="$3" '{ v[NR] = $1 }
+        END { h = (NR - 1) * q + 1; l = int(h); u = (l < NR) ? l + 1 : l
+              print v[l] + (h - l) * (v[u] - v[l]) }'
 }
 
 # print_medians WHAT: WHAT is where a run's clock starts, as the heading names it.
@@ -126,4 +136,16 @@ print_medians() {
     printf '%-16s %12.1f %12.0f\n' bare "$b_time" "$b_rss"
     awk -v kt="$k_time" -v bt="$b_time" -v kr="$k_rss" -v br="$b_rss" 'BEGIN {
         printf "%-16s %12.3f %12.3f\n", "kavelin / bare", kt / bt, kr / br }'
+    # The pairs decide: each run's game against the floor's run beside it, so that what
+    # the machine does meanwhile weighs on both. The spread is the middle half of them.
+    local pairs low high
+    pairs="$(median "$WORK/ratios" 1)"
+    low="$(quantile "$WORK/ratios" 1 0.25)"
+    high="$(quantile "$WORK/ratios" 1 0.75)"
+    printf '%-16s %12.3f   (middle half of the pairs %.3f to %.3f)\n' "median of pairs" \
+        "$pairs" "$low" "$high"
+    # One line for bench/startup_all.sh's table, when it asks for one.
+    if [ -n "${KAVELIN_BENCH_SUMMARY:-}" ]; then
+        echo "$BENCH_PLATFORM $DPI $k_time $b_time $pairs $low $high" >>"$KAVELIN_BENCH_SUMMARY"
+    fi
 }

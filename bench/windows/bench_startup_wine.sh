@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time of the Windows game under Wine against the floor that Windows
-# itself sets: a bare Win32 program with a menu bar and one label
-# (bench_bare_window.exe), and the size of the game's executable.
+# itself sets: a bare Win32 program with a menu bar and one label that does the
+# system work the game does at start-up (bench_bare_window.exe, see its source),
+# and the size of the game's executable.
 #
-#   bash bench/windows/bench_startup_wine.sh [kavelin.exe] [bare.exe] [runs, default 10]
+#   [DPI=144] bash bench/windows/bench_startup_wine.sh [kavelin.exe] [bare.exe] [runs, default 10]
 #
 # Defaults: build/windows/kavelin.exe and build/windows/bench/windows/bench_bare_window.exe,
 # made by the Windows build:
@@ -30,6 +31,7 @@ RUNS="${3:-10}"
 WINE="${WINE:-/usr/lib/wine/wine64}"
 WINESERVER="$(dirname "$WINE")/wineserver"
 DPI="${DPI:-96}"
+BENCH_PLATFORM="wine"
 
 for program in "$KAVELIN" "$BARE"; do
     if [ ! -f "$program" ]; then
@@ -95,7 +97,6 @@ echo "Xvfb $DISPLAY at $DPI dpi, $(basename "$WINE") $("$WINE" --version), $RUNS
     "alternately; memory read ${IDLE_MS} ms after the paint"
 timed_runs "$KAVELIN" "$BARE"
 print_medians "exec of Wine"
-printf '%-16s %12.3f\n' "median of pairs" "$(median "$WORK/ratios" 1)"
 
 # The processor time each program's own process had taken by its first whole picture: on a
 # busy machine it moves far less than the wall-clock times, though the Wine server's and the
