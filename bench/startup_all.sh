@@ -14,7 +14,9 @@
 # A row gives the medians of the game's and of the floor's start-up in ms, their ratio,
 # the median of the pairs (each game run against the floor's run beside it: this is
 # the figure that decides, since what the machine does meanwhile weighs on both) and the
-# spread, the middle half of the pairs' ratios (first to third quartile).
+# spread, the middle half of the pairs' ratios (first to third quartile). The last column
+# is the median of the pairs of each program's own processor time by its first picture
+# (Qt and Wine), which a busy machine moves far less than the times.
 
 set -uo pipefail
 
@@ -66,12 +68,13 @@ fi
 echo
 echo "start-up against the floor, $RUNS pairs a row; times in ms; goal: median of pairs <= 1.05"
 awk 'BEGIN {
-        printf "%-18s %4s %9s %9s %7s %9s  %-13s\n", "platform", "DPI", "game", "floor",
-            "ratio", "pairs", "spread"
+        printf "%-18s %4s %9s %9s %7s %7s  %-13s %9s\n", "platform", "DPI", "game", "floor",
+            "ratio", "pairs", "spread", "cpu pairs"
     }
     {
-        printf "%-18s %4s %9.1f %9.1f %7.3f %9.3f  %.3f-%.3f%s\n", $1, $2, $3, $4, $3 / $4,
-            $5, $6, $7, ($5 <= 1.05 ? "" : "  over")
+        printf "%-18s %4s %9.1f %9.1f %7.3f %7.3f  %.3f-%.3f   %9s%s\n", $1, $2, $3, $4,
+            $3 / $4, $5, $6, $7, ($8 == "nan" ? "-" : sprintf("%.3f", $8)),
+            ($5 <= 1.05 ? "" : "  over")
     }' "$KAVELIN_BENCH_SUMMARY"
 for each in "${missing[@]}"; do
     echo "left out: $each"

@@ -175,14 +175,15 @@ def click_frames(b, root, clicks):
 def summary_row(name, pairs):
     """A row of bench/startup_all.sh's table, as the other start-up benches
     write theirs: name, DPI (the page's CSS pixels are 96 to the inch), the
-    medians of the game and of the floor, the median of the pairs' ratios and
-    their first and third quartiles."""
+    medians of the game and of the floor, the median of the pairs' ratios,
+    their first and third quartiles, and no processor time (nan): the
+    browser's is not the page's alone."""
     ratios = sorted(game / floor for game, floor in pairs)
     low, _, high = statistics.quantiles(ratios, n=4, method="inclusive") \
         if len(ratios) > 1 else (ratios[0],) * 3
     return (f"{name} 96 {statistics.median(p[0] for p in pairs):.1f} "
             f"{statistics.median(p[1] for p in pairs):.1f} {statistics.median(ratios):.4f} "
-            f"{low:.4f} {high:.4f}\n")
+            f"{low:.4f} {high:.4f} nan\n")
 
 
 def main():

@@ -67,6 +67,7 @@ begin_benchmark
 # Wine's server and its desktop process end before the display they draw on goes.
 stop_wine_and_clean_up() {
     "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w 2>/dev/null || true
     cleanup
 }
 trap stop_wine_and_clean_up EXIT
@@ -85,7 +86,21 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$WINESERVER" -w
 fi
 "$WINESERVER" -k 2>/dev/null || true
-"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DPI" /f >/dev/null
+"$WINESERVER" -w 2>/dev/null || true
+# Now and then Wine's reg fails without a word while a server going down is still
+# there (a benchmark's just before this one): it is tried again.
+for attempt in 1 2 3; do
+    if "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DPI" \
+        /f >/dev/null 2>"$WORK/reg.log"; then
+        break
+    fi
+    if [ "$attempt" = 3 ]; then
+        echo "Wine's reg could not set the DPI:" >&2
+        cat "$WORK/reg.log" >&2
+        exit 1
+    fi
+    "$WINESERVER" -w 2>/dev/null || true
+done
 "$WINESERVER" -w
 # A server that stays when its last program ends: every run finds it running.
 "$WINESERVER" -p
