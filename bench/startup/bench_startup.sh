@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time and idle memory of the game against the floor that Qt itself sets:
 # a bare Qt Widgets program with a menu bar and one label the size of the game's client
-# area (bench_bare_window).
+# area, with the game's title-bar hints (bench_bare_window), at the DPI that DPI names
+# (Xft.dpi, 96 unless set).
 #
-#   bash bench/startup/bench_startup.sh [kavelin-binary] [bare-binary] [runs, default 10]
+#   [DPI=144] bash bench/startup/bench_startup.sh [kavelin-binary] [bare-binary] [runs, default 10]
 #
 # Defaults: build/release/src/qt/app/kavelin and build/release/bench/startup/bench_bare_window.
 # The probe bench_startup_probe is taken from beside the bare binary (or from $PROBE); it is
@@ -25,6 +26,8 @@ KAVELIN="${1:-$ROOT/build/release/src/qt/app/kavelin}"
 BARE="${2:-$ROOT/build/release/bench/startup/bench_bare_window}"
 RUNS="${3:-10}"
 PROBE="${PROBE:-$(dirname "$BARE")/bench_startup_probe}"
+DPI="${DPI:-96}"
+BENCH_PLATFORM="qt-x11"
 
 for program in "$KAVELIN" "$BARE" "$PROBE"; do
     if [ ! -x "$program" ]; then
@@ -32,16 +35,21 @@ for program in "$KAVELIN" "$BARE" "$PROBE"; do
         exit 2
     fi
 done
-command -v Xvfb >/dev/null || {
-    echo "Xvfb is missing (Debian package xvfb)" >&2
-    exit 2
-}
+for tool in Xvfb xrdb; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing (Debian packages xvfb and x11-xserver-utils)" >&2
+        exit 2
+    }
+done
 
 # shellcheck source=SCRIPTDIR/paired_startup_runs.sh
 source "$ROOT/bench/startup/paired_startup_runs.sh"
 LAUNCHER=()
 begin_benchmark
 start_xvfb
+# The screen's logical resolution as a desktop sets it, which Qt on X11 reads for both
+# programs; above 96 it is their device pixel ratio.
+printf 'Xft.dpi:\t%s\n' "$DPI" | xrdb -nocpp -merge
 # The same environment for both programs, whatever the caller's shell holds.
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$WORK/runtime"
@@ -50,6 +58,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The untimed first runs fill the page cache and the font cache for both programs alike
 # and record the finished picture that the timed runs wait for.
 untimed_runs "$KAVELIN" "$BARE"
-echo "Xvfb $DISPLAY, $RUNS runs each, alternately; memory read ${IDLE_MS} ms after the paint"
+echo "Xvfb $DISPLAY at $DPI dpi, $RUNS runs each, alternately; memory read ${IDLE_MS} ms after the paint"
 timed_runs "$KAVELIN" "$BARE"
 print_medians exec

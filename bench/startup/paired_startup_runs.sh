@@ -3,11 +3,15 @@
 # benchmark ends, a run of a program under the start-up probe, the game and the bare
 # program timed alternately in a table, and the medians of both.
 #
-# The caller sets PROBE (the start-up probe), RUNS, and LAUNCHER, an array of the words
-# that start a program (empty for a native one), and calls, in this order:
+# The caller sets PROBE (the start-up probe), RUNS, DPI, BENCH_PLATFORM (its name in a
+# summary line), and LAUNCHER, an array of the words that start a program (empty for a
+# native one), and calls, in this order:
 #   begin_benchmark; start_xvfb; untimed_runs GAME BARE; timed_runs GAME BARE;
 #   print_medians WHAT
 # The work folder is $WORK; its "ratios" holds each timed run's game / bare ratio, one a line.
+# With KAVELIN_BENCH_SUMMARY set to a file, print_medians adds one line to it:
+#   platform dpi game-ms floor-ms median-of-pairs first-quartile third-quartile
+#   median-of-pairs-of-processor-time
 # shellcheck shell=bash
 
 IDLE_MS=500
@@ -51,7 +55,7 @@ start_xvfb() {
     return 1
 }
 
-# probe NAME PROGRAM [probe options]: one run, its figures as "paint map rss late".
+# probe NAME PROGRAM [probe options]: one run, its figures as "paint map rss late cpu".
 probe() {
     local name="$1" program="$2" line
     shift 2
@@ -62,7 +66,7 @@ probe() {
         return 1
     fi
     echo "$line" >>"$WORK/$name.lines"
-    echo "$line" | sed -E 's/.*map_ms=([^ ]+) paint_ms=([^ ]+) rss_kb=([^ ]+) late_changes=([^ ]+).*/\2 \1 \3 \4/'
+    echo "$line" | sed -E 's/.*map_ms=([^ ]+) paint_ms=([^ ]+) rss_kb=([^ ]+) late_changes=([^ ]+) cpu_ms=([^ ]+).*/\2 \1 \3 \4 \5/'
 }
 
 describe() {
@@ -82,7 +86,7 @@ untimed_runs() {
 
 # timed_runs GAME BARE: the windows' descriptions, then RUNS pairs, a table row each.
 timed_runs() {
-    local run k_figures b_figures kp km kr kl bp bm br bl
+    local run k_figures b_figures kp km kr kl kc bp bm br bl bc
     describe kavelin
     describe bare
     : >"$WORK/kavelin.lines"
@@ -94,21 +98,32 @@ timed_runs() {
     for run in $(seq "$RUNS"); do
         k_figures="$(probe kavelin "$1" --reference "$WORK/kavelin.ref")" || exit 1
         b_figures="$(probe bare "$2" --reference "$WORK/bare.ref")" || exit 1
-        read -r kp km kr kl <<<"$k_figures"
-        read -r bp bm br bl <<<"$b_figures"
+        read -r kp km kr kl kc <<<"$k_figures"
+        read -r bp bm br bl bc <<<"$b_figures"
         printf '%4d | %10.1f %8.1f %9d %5d | %10.1f %8.1f %9d %5d\n' "$run" "$kp" "$km" "$kr" \
             "$kl" "$bp" "$bm" "$br" "$bl"
         echo "$kp $kr" >>"$WORK/kavelin.figures"
         echo "$bp $br" >>"$WORK/bare.figures"
         # Paired: the ratio of each run's two times, which the medians of all runs can hide.
         awk -v k="$kp" -v b="$bp" 'BEGIN { print k / b }' >>"$WORK/ratios"
+        # The same for the processor time of each program's own process by its picture,
+        # which the machine's load moves far less; none where it could not be read.
+        awk -v k="$kc" -v b="$bc" 'BEGIN { if (k > 0 && b > 0) print k / b }' \
+            >>"$WORK/cpu_ratios"
     done
 }
 
 # median FILE COLUMN
 median() {
-    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 }
-        END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    quantile "$1" "$2" 0.5
+}
+
+# quantile FILE COLUMN Q: the value below which the share Q of the column lies, read
+# between the two nearest values as a median is.
+quantile() {
+    cut -d' ' -f"$2" "$1" | sort -g | awk -v q="$3" '{ v[NR] = $1 }
+        END { h = (NR - 1) * q + 1; l = int(h); u = (l < NR) ? l + 1 : l
+              print v[l] + (h - l) * (v[u] - v[l]) }'
 }
 
 # print_medians WHAT: WHAT is where a run's clock starts, as the heading names it.
@@ -126,4 +141,22 @@ print_medians() {
     printf '%-16s %12.1f %12.0f\n' bare "$b_time" "$b_rss"
     awk -v kt="$k_time" -v bt="$b_time" -v kr="$k_rss" -v br="$b_rss" 'BEGIN {
         printf "%-16s %12.3f %12.3f\n", "kavelin / bare", kt / bt, kr / br }'
+    # The pairs decide: each run's game against the floor's run beside it, so that what
+    # the machine does meanwhile weighs on both. The spread is the middle half of them.
+    local pairs low high
+    pairs="$(median "$WORK/ratios" 1)"
+    low="$(quantile "$WORK/ratios" 1 0.25)"
+    high="$(quantile "$WORK/ratios" 1 0.75)"
+    printf '%-16s %12.3f   (middle half of the pairs %.3f to %.3f)\n' "median of pairs" \
+        "$pairs" "$low" "$high"
+    local cpu_pairs=nan
+    if [ -s "$WORK/cpu_ratios" ]; then
+        cpu_pairs="$(median "$WORK/cpu_ratios" 1)"
+    fi
+    printf '%-16s %12s\n' "processor, pairs" "$cpu_pairs"
+    # One line for bench/startup_all.sh's table, when it asks for one.
+    if [ -n "${KAVELIN_BENCH_SUMMARY:-}" ]; then
+        echo "$BENCH_PLATFORM $DPI $k_time $b_time $pairs $low $high $cpu_pairs" \
+            >>"$KAVELIN_BENCH_SUMMARY"
+    fi
 }

@@ -184,11 +184,29 @@ def click_frames(b, root, clicks):
         site.close()
 
 
+def summary_row(name, pairs):
+    """A row of bench/startup_all.sh's table, as the other start-up benches
+    write theirs: name, DPI (the page's CSS pixels are 96 to the inch), the
+    medians of the game and of the floor, the median of the pairs' ratios,
+    their first and third quartiles, and no processor time (nan): the
+    browser's is not the page's alone."""
+    ratios = sorted(game / floor for game, floor in pairs)
+    low, _, high = statistics.quantiles(ratios, n=4, method="inclusive") \
+        if len(ratios) > 1 else (ratios[0],) * 3
+    return (f"{name} 96 {statistics.median(p[0] for p in pairs):.1f} "
+            f"{statistics.median(p[1] for p in pairs):.1f} {statistics.median(ratios):.4f} "
+            f"{low:.4f} {high:.4f} nan\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--site", required=True)
     parser.add_argument("--runs", type=int, default=10)
     parser.add_argument("--clicks", type=int, default=30)
+    parser.add_argument("--summary", help="a file to add the start-up rows of "
+                        "bench/startup_all.sh's table to")
+    parser.add_argument("--start-up-only", action="store_true",
+                        help="the paired start-ups alone, without the weight and the clicks")
     args = parser.parse_args()
 
     scratch = tempfile.mkdtemp(prefix="kavelin-bench-web-")
@@ -237,6 +255,16 @@ def main():
                   f"navigation ({len(answered)} of {len(answers)} runs answered); on the bare "
                   f"page a click first reached the button at "
                   f"{statistics.median(reached) if reached else float('nan'):.1f} ms")
+
+        if args.summary:
+            with open(args.summary, "a", encoding="utf-8") as summary:
+                summary.write(summary_row("web-first-paint", pairs))
+                answer_pairs = [(r["game"][1], r["bare"][1]) for r in runs
+                                if r["game"][1] is not None and r["bare"][1] is not None]
+                if answer_pairs:
+                    summary.write(summary_row("web-first-answer", answer_pairs))
+        if args.start_up_only:
+            return
 
         rows = weight(args.site, requests)
         print("\nfirst visit, as fetched, and its distinct files:")

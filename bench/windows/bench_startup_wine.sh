@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up time of the Windows game under Wine against the floor that Windows
-# itself sets: a bare Win32 program with a menu bar and one label
-# (bench_bare_window.exe), and the size of the game's executable.
+# itself sets: a bare Win32 program with a menu bar and one label that does the
+# system work the game does at start-up (bench_bare_window.exe, see its source),
+# and the size of the game's executable.
 #
-#   bash bench/windows/bench_startup_wine.sh [kavelin.exe] [bare.exe] [runs, default 10]
+#   [DPI=144] bash bench/windows/bench_startup_wine.sh [kavelin.exe] [bare.exe] [runs, default 10]
 #
 # Defaults: build/windows/kavelin.exe and build/windows/bench/windows/bench_bare_window.exe,
 # made by the Windows build:
@@ -30,6 +31,7 @@ RUNS="${3:-10}"
 WINE="${WINE:-/usr/lib/wine/wine64}"
 WINESERVER="$(dirname "$WINE")/wineserver"
 DPI="${DPI:-96}"
+BENCH_PLATFORM="wine"
 
 for program in "$KAVELIN" "$BARE"; do
     if [ ! -f "$program" ]; then
@@ -65,6 +67,7 @@ begin_benchmark
 # Wine's server and its desktop process end before the display they draw on goes.
 stop_wine_and_clean_up() {
     "$WINESERVER" -k 2>/dev/null || true
+    "$WINESERVER" -w 2>/dev/null || true
     cleanup
 }
 trap stop_wine_and_clean_up EXIT
@@ -83,7 +86,21 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     "$WINESERVER" -w
 fi
 "$WINESERVER" -k 2>/dev/null || true
-"$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DPI" /f >/dev/null
+"$WINESERVER" -w 2>/dev/null || true
+# Now and then Wine's reg fails without a word while a server going down is still
+# there (a benchmark's just before this one): it is tried again.
+for attempt in 1 2 3; do
+    if "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$DPI" \
+        /f >/dev/null 2>"$WORK/reg.log"; then
+        break
+    fi
+    if [ "$attempt" = 3 ]; then
+        echo "Wine's reg could not set the DPI:" >&2
+        cat "$WORK/reg.log" >&2
+        exit 1
+    fi
+    "$WINESERVER" -w 2>/dev/null || true
+done
 "$WINESERVER" -w
 # A server that stays when its last program ends: every run finds it running.
 "$WINESERVER" -p
@@ -95,7 +112,6 @@ echo "Xvfb $DISPLAY at $DPI dpi, $(basename "$WINE") $("$WINE" --version), $RUNS
     "alternately; memory read ${IDLE_MS} ms after the paint"
 timed_runs "$KAVELIN" "$BARE"
 print_medians "exec of Wine"
-printf '%-16s %12.3f\n' "median of pairs" "$(median "$WORK/ratios" 1)"
 
 # The processor time each program's own process had taken by its first whole picture: on a
 # busy machine it moves far less than the wall-clock times, though the Wine server's and the

@@ -248,6 +248,13 @@ LRESULT TfKavelin::Receive(UINT Message, WPARAM W, LPARAM L) {
         if (!Buttons.empty())
             SetFocus(Buttons.front().Handle());
         return 0;
+    case DM_GETDEFID:
+        // The dialog manager asks which button Enter presses: the push
+        // button, the one control that takes the focus, as a dialog's focused
+        // push button is its default one.
+        if (!Buttons.empty())
+            return MAKELRESULT(GetDlgCtrlID(Buttons.front().Handle()), DC_HASDEFID);
+        break;
     case WM_SYSCOMMAND:
         if ((W & 0xFFF0) == SC_MAXIMIZE)
             return 0;

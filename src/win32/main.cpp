@@ -1,5 +1,6 @@
 // The program's entry: the player's language, the one window, the message
-// loop. Nothing is read at start-up and nothing is saved at the end.
+// loop, which hands the window's keys to the dialog manager first. Nothing is
+// read at start-up and nothing is saved at the end.
 
 #include "kavelin.h"
 #include "language.h"
@@ -22,6 +23,12 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand) {
     Window.Show(ShowCommand);
     MSG Message{};
     while (GetMessageW(&Message, nullptr, 0, 0) > 0) {
+        // The dialog manager takes the window's keys first, as in any dialog:
+        // Enter presses the focused push button. What it does not take, it
+        // translates and dispatches itself.
+        const HWND Main = Window.Handle();
+        if (Main && IsDialogMessageW(Main, &Message))
+            continue;
         TranslateMessage(&Message);
         DispatchMessageW(&Message);
     }

@@ -309,6 +309,36 @@ private slots:
         CheckButton(Translated(StateShow));
     }
 
+    // The focused push button, the one control that takes the focus, answers
+    // Return and the keypad's Enter as it answers Space: each deals a game.
+    void theKeysPressTheFocusedButton_data() {
+        QTest::addColumn<QString>("Key");
+        for (const char *Key : {"space", "Return", "KP_Enter"})
+            QTest::newRow(Key) << QString::fromLatin1(Key);
+    }
+    void theKeysPressTheFocusedButton() {
+        QFETCH(QString, Key);
+        XSession X;
+        QVERIFY2(X.IsReady(), "no X server");
+        RunningGame Game(X, X.Environment());
+        QVERIFY2(!Game.Window.isEmpty(), "the window did not appear");
+        const QImage Ordered = X.GrabWhenSettled(Game.Window, ShowsBoard);
+        const DesignLayout At(Ordered, 1.0);
+        QVERIFY(At.Found());
+        const QRect Board(At.At(15, 112), At.At(415, 512));
+        QVERIFY(!X.Run(QStringLiteral("xdotool"),
+                       {"windowfocus", "--sync", Game.Window, "key", Key, "getmouselocation"})
+                     .isEmpty());
+        QVERIFY2(X.GrabWhen(
+                      Game.Window,
+                      [&](const QImage &Shown) {
+                          return Shown.copy(Board) != Ordered.copy(Board);
+                      }).copy(Board) != Ordered.copy(Board),
+                 qPrintable(QStringLiteral("waited for %1 on the focused Start to deal a game; "
+                                           "the board stayed in order")
+                                .arg(Key)));
+    }
+
     // Under a dark scheme the window's text is light, but the numbers on the
     // yellow tiles stay dark: at start-up and after a deal.
     void tileNumbersStayLegibleInADarkScheme() {

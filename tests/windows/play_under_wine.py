@@ -9,6 +9,9 @@ Scenarios:
                 paces, Stop part way and Game > New during one
   press-release a tile slides on a press and release inside it, not on a press
                 that is released elsewhere; a quick second click counts too
+  keys          the focused push button pressed by keys alone: Return deals, the
+                keypad's Enter asks for the verdict, whose box closes by its own
+                Return, and Space starts the demonstration
   level         Options > Maximum moves > "40 - 80" and the deals that follow
   help-about    the Help and About boxes
   exit-menu, exit-close-box, exit-alt-f4
@@ -327,6 +330,26 @@ def press_release(player):
     player.end()
 
 
+def keys(player):
+    s, T = player.s, player.T
+    view = s.start_game()
+    check(view.button() == T(gametexts.START), f"the button reads {view.button()!r}")
+    s.point(view.rest_point())
+    s.keys("Return")
+    s.wait_for("Return on the focused Start to deal", player.just_dealt)
+    step("Return on the focused button deals")
+    s.keys("KP_Enter")
+    player.read_box(T("Kavelin"))
+    s.wait_for("the button to read Show", player.button_reads(gametexts.SHOW))
+    step("the keypad's Enter on the focused button asks for the verdict")
+    s.keys("space")
+    s.wait_for("Space on the focused Show to start the demonstration",
+               player.button_reads(gametexts.STOP))
+    step("Space on the focused button starts the demonstration")
+    s.ask_to_close()
+    player.end()
+
+
 def level(player):
     s, T = player.s, player.T
     s.start_game()
@@ -541,6 +564,7 @@ SCENARIOS = {
     "first-window": first_window,
     "whole-game": whole_game,
     "press-release": press_release,
+    "keys": keys,
     "level": level,
     "help-about": help_about,
     "exit-menu": exit_menu,

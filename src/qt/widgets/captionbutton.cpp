@@ -3,7 +3,23 @@
 #include "accessibility/namechange.h"
 #include "widgets/utf16.h"
 
+#include <QKeyEvent>
 #include <QTimer>
+
+namespace {
+
+bool IsEnter(const QKeyEvent &Event) {
+    return Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter;
+}
+
+// The same key event as Space: the button's own handling of Space, with its
+// press, its sunken look and its click on release, serves Enter too.
+QKeyEvent AsSpace(const QKeyEvent &Event) {
+    return QKeyEvent(Event.type(), Qt::Key_Space, Event.modifiers(), QStringLiteral(" "),
+                     Event.isAutoRepeat(), static_cast<quint16>(Event.count()));
+}
+
+} // namespace
 
 CaptionButton::CaptionButton(QWidget *parent) : QPushButton(parent) {}
 
@@ -22,4 +38,20 @@ void CaptionButton::focusInEvent(QFocusEvent *event) {
     QPushButton::focusInEvent(event);
     FocusJustCame = true;
     QTimer::singleShot(0, this, [this] { FocusJustCame = false; });
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent *event) {
+    if (!IsEnter(*event))
+        return QPushButton::keyPressEvent(event);
+    QKeyEvent Space = AsSpace(*event);
+    QPushButton::keyPressEvent(&Space);
+    event->setAccepted(Space.isAccepted());
+}
+
+void CaptionButton::keyReleaseEvent(QKeyEvent *event) {
+    if (!IsEnter(*event))
+        return QPushButton::keyReleaseEvent(event);
+    QKeyEvent Space = AsSpace(*event);
+    QPushButton::keyReleaseEvent(&Space);
+    event->setAccepted(Space.isAccepted());
 }

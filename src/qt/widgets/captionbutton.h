@@ -21,6 +21,12 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    // Return and the keypad's Enter press the button as Space does, down on
+    // the key and clicked as it is let go: a player expects that of the
+    // focused push button in every dialog. QPushButton takes them only as a
+    // dialog's default button, and this window is no dialog.
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     // Set from the focus coming in until control is back in the event loop:
