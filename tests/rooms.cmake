@@ -53,8 +53,10 @@ function(kavelin_add_gtest name)
             FIXTURES_REQUIRED rooms_wine_prefix
             ENVIRONMENT "WINEPREFIX=${rooms_wine_prefix};WINEDEBUG=-all")
     elseif(CMAKE_SYSTEM_NAME STREQUAL "Emscripten")
-        # A program for node, whose exit status is the test's.
-        target_link_options(${name} PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+        # WebAssembly as the page runs it, for node, whose exit status is the
+        # test's; the .wasm inside the script, as this node fetches a .wasm
+        # by URL and not by path.
+        target_link_options(${name} PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sSINGLE_FILE=1)
         set_tests_properties(${name} PROPERTIES LABELS "rooms;node")
     endif()
 endfunction()
