@@ -10,7 +10,7 @@
 // lists them in its opening comment.
 #pragma once
 
-#include "game/form.h"
+#include "form/colour.h"
 #include "texts/text.h"
 
 #include <cstdint>

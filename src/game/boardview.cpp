@@ -22,13 +22,3 @@ void ShowBoard(const TBoard &Board, const TShapes &Shapes, const TTexts &Texts) 
             }
         }
 }
-
-TBoard BoardOnView(const TTexts &Texts) {
-    TBoard Board;
-    for (std::int32_t Row = 1; Row <= BoardSize; ++Row)
-        for (std::int32_t Col = 1; Col <= BoardSize; ++Col)
-            // Tiles show nothing but decimal numbers; anything else reads as 0,
-            // which belongs to no cell.
-            Board[Row][Col] = NumberShown(Texts[Row][Col]->Caption(), EmptyCell);
-    return Board;
-}

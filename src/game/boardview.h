@@ -16,7 +16,3 @@ std::string CellName(std::string_view Prefix, std::int32_t Row, std::int32_t Col
 // Paints every cell of Board: the free cell white and blank, any other value
 // as its number on yellow, the colour before the caption.
 void ShowBoard(const TBoard &Board, const TShapes &Shapes, const TTexts &Texts);
-
-// Reads the board back from what the tiles show: a blank tile is the free
-// cell, any other caption its number.
-TBoard BoardOnView(const TTexts &Texts);

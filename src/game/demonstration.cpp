@@ -7,34 +7,34 @@
 
 void TKavelinGame::StartDemonstration() {
     Board = StartBoard;
-    ShowBoard(Board, Shapes, Texts);
+    ShowOnTiles(Board);
     laMove.SetCaption(Tr(ActualMoveCaption));
     EmptyRow = BoardSize;
     EmptyCol = BoardSize;
     MoveCounter = static_cast<std::int32_t>(Moves.size()) - 1;
     tiShow.SetInterval(ShowInterval);
     tiShow.SetEnabled(true);
-    btStart.SetCaption(Tr(StateStop));
+    SetState(TGameState::Stop);
 }
 
 void TKavelinGame::HaltDemonstration() {
     tiShow.SetEnabled(false);
-    btStart.SetCaption(Tr(StateShow));
+    SetState(TGameState::Show);
 }
 
 void TKavelinGame::tiShowTimer() {
-    // A tick that comes after the timer was switched off has no step left
-    // to undo, or belongs to no demonstration at all.
-    if (!tiShow.Enabled() || MoveCounter < 0)
+    // The timer runs only in Stop, and Stop always has a step left to undo:
+    // a tick that comes after the timer was switched off finds another state.
+    if (State != TGameState::Stop)
         return;
     const TMoveStep Step = Moves[static_cast<std::size_t>(MoveCounter)];
     SlideTile(Board, Step.Row, Step.Col, EmptyRow, EmptyCol);
-    ShowBoard(Board, Shapes, Texts);
+    ShowOnTiles(Board);
     const auto Undone = static_cast<std::int32_t>(Moves.size()) - MoveCounter;
     laMove.SetCaption(WithNumber(Tr(ActualMoveCount), Undone));
     --MoveCounter;
     if (MoveCounter < 0) {
         tiShow.SetEnabled(false);
-        btStart.SetCaption(Tr(StateShow));
+        SetState(TGameState::Show);
     }
 }

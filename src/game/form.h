@@ -5,18 +5,16 @@
 // Text crosses in UTF-16, the text of both Qt and Windows.
 #pragma once
 
+#include "form/colour.h"
 #include "texts/text.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// A colour as 0x00BBGGRR, the way the form's colour constants are written.
-using TColor = std::uint32_t;
-inline constexpr TColor clYellow = 0x0000FFFF;
-inline constexpr TColor clWhite = 0x00FFFFFF;
-
-// A centred caption that takes clicks; the tiles' numbers are read back.
+// A centred caption that takes clicks. The game only writes captions; what
+// a control shows can be read back for whoever looks at the window from
+// outside (the tests), never to decide anything in the game.
 class IStaticText {
 public:
     virtual std::u16string Caption() const = 0;
@@ -44,7 +42,7 @@ protected:
     ~ILabel() = default;
 };
 
-// The push button; its caption is the game's state.
+// The push button; its caption shows the game's state.
 class IButton {
 public:
     virtual std::u16string Caption() const = 0;

@@ -11,38 +11,42 @@ void TKavelinGame::mGameNewClick() {
     GameLevel = SelectedLevel;
     ScrambleBoard(GameLevel, Board, Moves);
     StartBoard = Board;
-    ShowBoard(StartBoard, Shapes, Texts);
+    ShowOnTiles(StartBoard);
     EmptyRow = BoardSize;
     EmptyCol = BoardSize;
     MoveCounter = 0;
     laMoves.SetCaption(
         WithNumber(Tr(MaximumMovesCaption), static_cast<std::int64_t>(Moves.size())));
     laMove.SetCaption(Tr(ActualMoveCaption));
-    btStart.SetCaption(Tr(StateDone));
+    SetState(TGameState::Done);
 }
 
-// The branch is chosen by the caption the click found; a caption written
-// inside a branch never leads into another one. The captions are compared
-// as written in the player's language.
+// The branch is chosen by the state the click found; a state entered inside
+// a branch never leads into another one.
 void TKavelinGame::btStartClick() {
     if (Blocked())
         return;
-    if (CaptionIs(StateStart)) {
+    switch (State) {
+    case TGameState::Start:
         mGameNew.Click();
-        btStart.SetCaption(Tr(StateDone));
-    } else if (CaptionIs(StateDone)) {
+        SetState(TGameState::Done);
+        break;
+    case TGameState::Done:
         CheckOrder();
-        btStart.SetCaption(Tr(StateShow));
-    } else if (CaptionIs(StateShow)) {
+        SetState(TGameState::Show);
+        break;
+    case TGameState::Show:
         StartDemonstration();
-    } else {
+        break;
+    case TGameState::Stop:
         HaltDemonstration();
+        break;
     }
 }
 
-// Judges what the board shows, not what Board holds; returns once the
+// Judges the numbers the tiles show, not what Board holds; returns once the
 // player has closed the verdict.
 void TKavelinGame::CheckOrder() {
-    const bool Correct = IsOrdered(BoardOnView(Texts));
+    const bool Correct = IsOrdered(OnView);
     ShowMessage(VerdictTitle, Tr(Correct ? VerdictWon : VerdictLost));
 }

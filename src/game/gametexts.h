@@ -10,19 +10,37 @@
 #include <functional>
 #include <string>
 
-// The game's state is the caption of the push button and nothing else; these
-// are the four captions it can carry.
+// The game's four states. The game keeps its state itself and shows it as
+// the caption of the push button, in the player's language; it never reads
+// the caption back, so a translation cannot change what a state does.
+enum class TGameState {
+    Start, // no game dealt yet in this run
+    Done,  // a game is being played: tiles slide
+    Show,  // judged, or a demonstration has ended or been halted
+    Stop,  // a demonstration is running
+};
 
-// No game dealt yet in this run.
+// The caption of each state.
 inline constexpr TText StateStart = KAVELIN_TEXT("TfKavelin", "Start", "button: deals a new game");
-// A game is being played: tiles slide.
 inline constexpr TText StateDone =
     KAVELIN_TEXT("TfKavelin", "Done", "button: the player has finished and asks for the verdict");
-// Judged, or a demonstration has ended or been halted.
 inline constexpr TText StateShow =
     KAVELIN_TEXT("TfKavelin", "Show", "button, a verb: replays a solution step by step");
-// A demonstration is running.
 inline constexpr TText StateStop = KAVELIN_TEXT("TfKavelin", "Stop", "button: halts the replay");
+
+constexpr const TText &CaptionOf(TGameState State) {
+    switch (State) {
+    case TGameState::Start:
+        return StateStart;
+    case TGameState::Done:
+        return StateDone;
+    case TGameState::Show:
+        return StateShow;
+    case TGameState::Stop:
+        break;
+    }
+    return StateStop;
+}
 
 // The length of the dealt scramble, which is also the length of the solution
 // that the demonstration replays.

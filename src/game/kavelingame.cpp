@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <utility>
 
-TKavelinGame *fKavelin = nullptr;
-
 TKavelinGame::TKavelinGame(IForm &Form)
     : Form(Form), laMoves(Form.LabelNamed("laMoves")), laMove(Form.LabelNamed("laMove")),
       btStart(Form.ButtonNamed("btStart")),
@@ -16,14 +14,7 @@ TKavelinGame::TKavelinGame(IForm &Form)
           &Form.MenuItemNamed("mOptionsInterval1"), &Form.MenuItemNamed("mOptionsInterval2"),
           &Form.MenuItemNamed("mOptionsInterval3"), &Form.MenuItemNamed("mOptionsInterval4"),
           &Form.MenuItemNamed("mOptionsInterval5")},
-      tiShow(Form.TimerNamed("tiShow")) {
-    fKavelin = this;
-}
-
-TKavelinGame::~TKavelinGame() {
-    if (fKavelin == this)
-        fKavelin = nullptr;
-}
+      tiShow(Form.TimerNamed("tiShow")) {}
 
 void TKavelinGame::FormCreate() {
     for (std::int32_t Row = 1; Row <= BoardSize; ++Row)
@@ -34,6 +25,16 @@ void TKavelinGame::FormCreate() {
     SelectedLevel = 1;
     ShowInterval = 500;
     SeedRandom(Form.TickCount());
+}
+
+void TKavelinGame::SetState(TGameState Next) {
+    State = Next;
+    btStart.SetCaption(Tr(CaptionOf(Next)));
+}
+
+void TKavelinGame::ShowOnTiles(const TBoard &Shown) {
+    ShowBoard(Shown, Shapes, Texts);
+    OnView = Shown;
 }
 
 void TKavelinGame::ShowMessage(const TText &Title, std::u16string_view Text) {

@@ -6,6 +6,7 @@
 
 #include "game/boardview.h"
 #include "game/form.h"
+#include "game/gametexts.h"
 #include "game/handlers.h"
 #include "puzzle/scramble.h"
 
@@ -17,7 +18,6 @@ class TKavelinGame {
 public:
     // Takes the controls from Form; nothing is shown or changed yet.
     explicit TKavelinGame(IForm &Form);
-    ~TKavelinGame();
     TKavelinGame(const TKavelinGame &) = delete;
     TKavelinGame &operator=(const TKavelinGame &) = delete;
 
@@ -43,6 +43,9 @@ public:
     ITimer &tiShow;
 
     // The form state. Tests read it; only the handlers write it.
+    // The state of the game, which the push button shows (Start at first,
+    // the caption the form gives the button).
+    TGameState State = TGameState::Start;
     std::int32_t GameLevel = 0;
     std::int32_t SelectedLevel = 0;
     std::int32_t ShowInterval = 0;
@@ -54,6 +57,10 @@ public:
     TMoves Moves;
     TShapes Shapes{};
     TTexts Texts{};
+    // The board as the game last painted it on the tiles: the numbers the
+    // player sees, which the verdict judges. Zeros until the first deal,
+    // while the tiles still show the form's ordered layout.
+    TBoard OnView{};
 
     // Whether a message dialog of the game is open.
     bool DialogOpen() const { return InDialog; }
@@ -65,9 +72,13 @@ private:
     bool Blocked() const { return InDialog; }
     void ShowMessage(const TText &Title, std::u16string_view Text);
     std::u16string Tr(const TText &Text) const { return Form.Translate(Text); }
-    bool CaptionIs(const TText &State) const { return btStart.Caption() == Tr(State); }
+    // Moves the game into Next and shows it on the button.
+    void SetState(TGameState Next);
+    // Paints Shown on the tiles and keeps it as the board on view.
+    void ShowOnTiles(const TBoard &Shown);
 
     void TileClick(std::int32_t Row, std::int32_t Col);
+    void MoveTile(std::int32_t Row, std::int32_t Col);
     void CheckOrder();
     void StartDemonstration();
     void HaltDemonstration();
@@ -76,11 +87,3 @@ private:
 
     bool InDialog = false;
 };
-
-// The one game of the run, set while it exists.
-extern TKavelinGame *fKavelin;
-
-// The player's click on the tile at (Row, Col): slides it into the free cell
-// if the two share a side and a game is being played.
-void MoveTile(std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow, std::int32_t &EmptyCol,
-              std::int32_t &MoveCounter, TBoard &Board, const TShapes &Shapes, const TTexts &Texts);

@@ -1,28 +1,11 @@
 #include "game/numbers.h"
 
-#include <charconv>
 #include <string>
 
 std::u16string DecimalText(std::int64_t Value) {
     // Digits are ASCII: each one is a UTF-16 code unit.
     const std::string Digits = std::to_string(Value);
     return {Digits.begin(), Digits.end()};
-}
-
-std::int32_t NumberShown(std::u16string_view Caption, std::int32_t EmptyOnBlank) {
-    if (Caption.empty())
-        return EmptyOnBlank;
-    std::string Narrow;
-    for (const char16_t Unit : Caption) {
-        if (Unit > 0x7F)
-            return 0;
-        Narrow += static_cast<char>(Unit);
-    }
-    std::int32_t Value = 0;
-    const auto [End, Error] = std::from_chars(Narrow.data(), Narrow.data() + Narrow.size(), Value);
-    if (Error != std::errc() || End != Narrow.data() + Narrow.size())
-        return 0;
-    return Value;
 }
 
 std::u16string WithNumber(std::u16string Pattern, std::int64_t Value) {

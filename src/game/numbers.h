@@ -1,5 +1,5 @@
 // Numbers in the window's captions: written in decimal without leading zeros
-// or blanks, and read back from the tiles' captions.
+// or blanks. The game never reads them back: it keeps the numbers it shows.
 #pragma once
 
 #include <cstdint>
@@ -8,10 +8,6 @@
 
 // A number as the form writes it: decimal, no leading zeros, no blanks.
 std::u16string DecimalText(std::int64_t Value);
-
-// The number a caption shows: EmptyOnBlank for an empty caption, the decimal
-// number it holds, or 0 for anything else.
-std::int32_t NumberShown(std::u16string_view Caption, std::int32_t EmptyOnBlank);
 
 // Pattern with every "%1" replaced by Value in decimal.
 std::u16string WithNumber(std::u16string Pattern, std::int64_t Value);

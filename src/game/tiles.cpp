@@ -4,22 +4,22 @@
 #include "game/kavelingame.h"
 #include "game/numbers.h"
 
-void MoveTile(std::int32_t Row, std::int32_t Col, std::int32_t &EmptyRow, std::int32_t &EmptyCol,
-              std::int32_t &MoveCounter, TBoard &Board, const TShapes &Shapes,
-              const TTexts &Texts) {
-    if (fKavelin->btStart.Caption() != fKavelin->Form.Translate(StateDone))
+// The player's click on the tile at (Row, Col): slides it into the free cell
+// if a game is being played and the two share a side.
+void TKavelinGame::MoveTile(std::int32_t Row, std::int32_t Col) {
+    if (State != TGameState::Done)
         return;
     if (!IsNeighbour(Row, Col, EmptyRow, EmptyCol))
         return;
     SlideTile(Board, Row, Col, EmptyRow, EmptyCol);
-    ShowBoard(Board, Shapes, Texts);
+    ShowOnTiles(Board);
     ++MoveCounter;
-    fKavelin->laMove.SetCaption(WithNumber(fKavelin->Form.Translate(ActualMoveCount), MoveCounter));
+    laMove.SetCaption(WithNumber(Tr(ActualMoveCount), MoveCounter));
 }
 
 void TKavelinGame::TileClick(std::int32_t Row, std::int32_t Col) {
     if (!Blocked())
-        MoveTile(Row, Col, EmptyRow, EmptyCol, MoveCounter, Board, Shapes, Texts);
+        MoveTile(Row, Col);
 }
 
 void TKavelinGame::stGrid11Click() { TileClick(1, 1); }

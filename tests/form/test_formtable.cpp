@@ -14,7 +14,10 @@ const TControlDescription &Control(std::string_view Name) {
     for (const TControlDescription &Each : KavelinForm.Controls)
         if (Each.Name == Name)
             return Each;
-    throw std::runtime_error("the table has no control " + std::string(Name));
+    // Not thrown: the web's compiler builds these tests without exceptions.
+    ADD_FAILURE() << "the table has no control " << Name;
+    static const TControlDescription None{};
+    return None;
 }
 
 TEST(FormTable, TheWindow) {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-struct FakeText : IStaticText, IShape, ILabel, IButton {
+struct FakeText final : IStaticText, IShape, ILabel, IButton {
     std::u16string Text;
     TColor Colour = clYellow;
     std::u16string Caption() const override { return Text; }
@@ -21,14 +21,14 @@ struct FakeText : IStaticText, IShape, ILabel, IButton {
     void SetBrushColor(TColor Color) override { Colour = Color; }
 };
 
-struct FakeItem : IMenuItem {
+struct FakeItem final : IMenuItem {
     bool Checked = false;
     std::function<void()> OnClick;
     void SetChecked(bool Value) override { Checked = Value; }
     void Click() override { OnClick(); }
 };
 
-struct FakeTimer : ITimer {
+struct FakeTimer final : ITimer {
     std::int32_t Interval = 1000;
     bool On = false;
     void SetInterval(std::int32_t Milliseconds) override { Interval = Milliseconds; }
@@ -36,7 +36,7 @@ struct FakeTimer : ITimer {
     bool Enabled() const override { return On; }
 };
 
-struct FakeForm : IForm {
+struct FakeForm final : IForm {
     // Stands for a translation: every text comes back marked, so that a
     // game comparing with English sources would be caught.
     std::u16string Mark;

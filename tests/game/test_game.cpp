@@ -1,8 +1,9 @@
 // The game on a form of plain data, without any toolkit: the four states and
-// what each event does in them, the guard of the tile move, the verdict read
-// from what the tiles show, the end of a demonstration, and no handler behind
+// what each event does in them, the guard of the tile move, the verdict on
+// what the tiles show, the end of a demonstration, and no handler behind
 // an open dialog.
 
+#include "boardonview.h"
 #include "boards.h"
 #include "fakeform.h"
 
@@ -159,7 +160,8 @@ TEST(TileGuard, NoTileSlidesOutsideOfPlay) {
     }
 }
 
-// The verdict reads the numbers the tiles show, not the board in memory.
+// The verdict judges the numbers the tiles show, not the board in memory: the
+// board the game painted on them last.
 struct VerdictCase {
     const char *Name;
     TBoard Shown;
@@ -172,11 +174,10 @@ TEST_P(Verdict, IsReadFromTheTiles) {
     Game G(u"[xx] ");
     G.Into(State::Done);
     const TBoard Dealt = G.Handlers.Board;
-    for (std::int32_t Row = 1; Row <= BoardSize; ++Row)
-        for (std::int32_t Col = 1; Col <= BoardSize; ++Col) {
-            const std::int32_t Value = GetParam().Shown[Row][Col];
-            G.Handlers.Texts[Row][Col]->SetCaption(Value == EmptyCell ? u"" : DecimalText(Value));
-        }
+    // Tiles that show another board than Board, as the game would have
+    // painted it.
+    ShowBoard(GetParam().Shown, G.Handlers.Shapes, G.Handlers.Texts);
+    G.Handlers.OnView = GetParam().Shown;
 
     G.Handlers.btStartClick();
 

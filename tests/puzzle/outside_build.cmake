@@ -3,13 +3,21 @@
 # they and the rooms beside the game, the form and the texts, include
 # nothing of a toolkit, neither Qt nor Windows.
 file(GLOB sources ${SRC}/puzzle/*.cpp ${SRC}/game/*.cpp ${SRC}/texts/text.cpp)
-file(GLOB shared ${SRC}/form/*.cpp ${SRC}/texts/*.cpp)
-file(GLOB headers ${SRC}/puzzle/*.h ${SRC}/game/*.h ${SRC}/form/*.h ${SRC}/texts/*.h)
+file(GLOB shared ${SRC}/form/*.cpp ${SRC}/form/*.h ${SRC}/texts/*.cpp ${SRC}/texts/*.h)
+file(GLOB headers ${SRC}/puzzle/*.h ${SRC}/game/*.h)
 foreach(file IN LISTS sources shared headers)
     file(STRINGS ${file} toolkit_lines
         REGEX "#include *<Q|#include *\"Q|Q_OBJECT|#include *<[Ww]indows.h>|#include *<win")
     if(toolkit_lines)
         message(FATAL_ERROR "${file} reaches for a toolkit: ${toolkit_lines}")
+    endif()
+endforeach()
+# The rooms beside the game point away from it: the game includes them, never
+# the other way round.
+foreach(file IN LISTS shared)
+    file(STRINGS ${file} game_lines REGEX "#include *\"game/")
+    if(game_lines)
+        message(FATAL_ERROR "${file} reaches into the game: ${game_lines}")
     endif()
 endforeach()
 execute_process(

@@ -14,7 +14,11 @@ int main() {
         SlideTile(Board, Step->Row, Step->Col, EmptyRow, EmptyCol);
     TBoard Ordered;
     InitBoard(Ordered);
-    const bool Fine =
-        Moves.size() == 14 && Board == Ordered && RandomBelow(3) < 3 && Board[4][4] == EmptyCell;
+    // One seed gives one sequence of draws, whoever compiles the generator.
+    SeedRandom(7);
+    const std::uint32_t First = RandomBelow(1000);
+    SeedRandom(7);
+    const bool Fine = Moves.size() == 14 && Board == Ordered && RandomBelow(1000) == First &&
+                      Board[4][4] == EmptyCell;
     return Fine ? 0 : 1;
 }

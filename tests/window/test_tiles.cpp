@@ -17,6 +17,17 @@ std::unique_ptr<TfKavelin> WindowWithKnownDeal() {
     return Window;
 }
 
+// Puts the dealt game into the state whose caption the row names, shown on
+// the button. The game keeps its state itself and never reads the caption;
+// a caption that is none of the four, a look-alike of "Done", stands for a
+// judged game whose button reads like the playing state.
+void IntoStateCaptioned(TfKavelin &Window, const QString &Caption) {
+    Window.Game.State = Caption == "Done"   ? TGameState::Done
+                        : Caption == "Stop" ? TGameState::Stop
+                                            : TGameState::Show;
+    Window.btStart->setText(Caption);
+}
+
 } // namespace
 
 class TestTiles : public QObject {
@@ -76,7 +87,7 @@ private slots:
         QFETCH(int, counter);
         QFETCH(QString, label);
         auto Window = WindowWithKnownDeal();
-        Window->btStart->setText(caption);
+        IntoStateCaptioned(*Window, caption);
         for (const QPoint &Cell : clicks)
             ClickTile(*Window, Cell.x(), Cell.y());
         QCOMPARE(Window->Game.Board, board);

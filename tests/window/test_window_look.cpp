@@ -45,7 +45,6 @@ class TestWindowLook : public QObject {
 private slots:
     void startUpShowsTheOrderedBoardWithNoGame() {
         auto Window = ShownWindow();
-        QCOMPARE(fKavelin, &Window->Game);
         QCOMPARE(Window->windowTitle(), QString("Kavelin!"));
         QCOMPARE(Window->StaticText1->text(), QString("Kavelin!"));
         QCOMPARE(Window->laMoves->text(), QString("Maximum moves:"));

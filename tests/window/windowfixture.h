@@ -3,6 +3,7 @@
 #pragma once
 
 #include "boardfixture.h"
+#include "boardonview.h"
 #include "widgets/shape.h"
 #include "widgets/statictext.h"
 #include "window/kavelin.h"
