@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -135,19 +136,28 @@ public:
     }
 
     // The window's picture once Wanted accepts it, or the last one taken
-    // after a hundred pictures (about ten seconds on an idle machine), or
-    // once the test has run out of time.
+    // after a minute, or once the test has run out of time. An idle machine
+    // answers within a second; a busy one has taken the program and the
+    // compositor over ten seconds to draw what a pointer set off, so a wait
+    // that needs longer says how long it took.
     QImage GrabWhen(const QString &Window,
                     const std::function<bool(const QImage &)> &Wanted) const {
         QImage Picture;
-        for (int Try = 0; Try < 100 && !GiveUp.hasExpired(); ++Try) {
+        QElapsedTimer Waited;
+        Waited.start();
+        while (!Waited.hasExpired(60000) && !GiveUp.hasExpired()) {
             Picture = Grab(Window);
-            if (!Picture.isNull() && Wanted(Picture))
+            if (!Picture.isNull() && Wanted(Picture)) {
+                if (Waited.hasExpired(10000))
+                    qInfo().noquote() << QStringLiteral("the picture waited for came after %1 s")
+                                             .arg(Waited.elapsed() / 1000.0, 0, 'f', 1);
                 return Picture;
+            }
             QTest::qWait(100);
         }
-        if (GiveUp.hasExpired())
-            qInfo().noquote() << "the test ran out of time while it waited";
+        qInfo().noquote() << (GiveUp.hasExpired()
+                                  ? QStringLiteral("the test ran out of time while it waited")
+                                  : QStringLiteral("waited a minute in vain"));
         return Picture;
     }
 

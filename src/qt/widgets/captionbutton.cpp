@@ -6,17 +6,24 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 bool IsEnter(const QKeyEvent &Event) {
     return Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter;
 }
 
-// The same key event as Space: the button's own handling of Space, with its
-// press, its sunken look and its click on release, serves Enter too.
-QKeyEvent AsSpace(const QKeyEvent &Event) {
-    return QKeyEvent(Event.type(), Qt::Key_Space, Event.modifiers(), QStringLiteral(" "),
-                     Event.isAutoRepeat(), static_cast<quint16>(Event.count()));
+// Hands Enter to the button's own handling of Space, with its press, its
+// sunken look and its click on release, as the same key event as Space;
+// every other key as it is.
+void AsSpaceIfEnter(QKeyEvent *Event, const std::function<void(QKeyEvent *)> &Handle) {
+    if (!IsEnter(*Event))
+        return Handle(Event);
+    QKeyEvent Space(Event->type(), Qt::Key_Space, Event->modifiers(), QStringLiteral(" "),
+                    Event->isAutoRepeat(), static_cast<quint16>(Event->count()));
+    Handle(&Space);
+    Event->setAccepted(Space.isAccepted());
 }
 
 } // namespace
@@ -41,17 +48,9 @@ void CaptionButton::focusInEvent(QFocusEvent *event) {
 }
 
 void CaptionButton::keyPressEvent(QKeyEvent *event) {
-    if (!IsEnter(*event))
-        return QPushButton::keyPressEvent(event);
-    QKeyEvent Space = AsSpace(*event);
-    QPushButton::keyPressEvent(&Space);
-    event->setAccepted(Space.isAccepted());
+    AsSpaceIfEnter(event, [this](QKeyEvent *Key) { QPushButton::keyPressEvent(Key); });
 }
 
 void CaptionButton::keyReleaseEvent(QKeyEvent *event) {
-    if (!IsEnter(*event))
-        return QPushButton::keyReleaseEvent(event);
-    QKeyEvent Space = AsSpace(*event);
-    QPushButton::keyReleaseEvent(&Space);
-    event->setAccepted(Space.isAccepted());
+    AsSpaceIfEnter(event, [this](QKeyEvent *Key) { QPushButton::keyReleaseEvent(Key); });
 }
