@@ -51,7 +51,6 @@ from formlayout import ORDERED, PLACES, SHAPES, TILES, css
 from gamepage import LEVEL_STEPS, GamePage, Texts, gametexts, texts_for
 from pagesession import Browser, CheckFailed, Site, check, step
 from screenpixels import screenshot
-from selenium.common.exceptions import WebDriverException
 
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
 LANDSCAPE_PHONE = {"width": 740, "height": 360, "deviceScaleFactor": 3, "mobile": True}
@@ -1565,11 +1564,8 @@ return [p ? p.textContent : null, window.kavelinRelease || null,
         document.documentElement.hasAttribute('data-ready')];
 """
 
-# Set on the page a visit leaves: the visit's page is the one without it.
-LEFT = "__kavelinLeft"
-VISITED = (f"return !window.{LEFT} && document.readyState === 'complete'"
-           " && document.documentElement.hasAttribute('data-ready')")
-VISIT_STATE = (f"return {{left: !!window.{LEFT}, readyState: document.readyState,"
+# Where a visit's page stood when it did not start.
+VISIT_STATE = ("return {readyState: document.readyState,"
                " started: document.documentElement.hasAttribute('data-ready'),"
                " files: performance.getEntriesByType('resource').map(e =>"
                " [e.name.split('/').pop(), Math.round(e.responseEnd)])}")
@@ -1605,6 +1601,7 @@ def update(page, args):
     page.site.close()
     page.site = Site(live, no_store=True)
     b.cdp("Emulation.setCPUThrottlingRate", rate=4)
+    b.driver.set_page_load_timeout(pagesession.WAIT_SECONDS * 2)
     visits = []
 
     def publish(mark):
@@ -1613,25 +1610,16 @@ def update(page, args):
 
     def visit():
         before = len(page.site.log)
-        # The browser runs this session without chromedriver's wait for a
-        # page's load: with a service worker installing beside the page, that
-        # wait has hung on pages long loaded. The visit waits instead for
-        # what it must see: a new document, loaded, its game started.
-        b.js(f"window.{LEFT} = true")
-        b.driver.get(page.site.url)
-
-        def arrived():
-            try:
-                return b.js(VISITED)
-            except WebDriverException:  # the old document going meanwhile
-                return False
         try:
-            b.wait_for(f"visit {len(visits) + 1}: a new page, loaded, with its game started",
-                       arrived)
-        except CheckFailed:
-            print(f"visit {len(visits) + 1} did not start; the page stood at "
-                  f"{b.js(VISIT_STATE)}; the server was asked for "
-                  f"{page.site.log[before:]}", flush=True)
+            b.driver.get(page.site.url)
+            page.await_started()
+        except Exception:
+            try:
+                state = b.js(VISIT_STATE)
+            except Exception as error:
+                state = f"unreadable ({error})"
+            print(f"visit {len(visits) + 1} did not start; the page stood at {state}; "
+                  f"the server was asked for {page.site.log[before:]}", flush=True)
             raise
         html, glue, _ = b.js(RELEASES)
         visits.append((html, glue))
@@ -1749,8 +1737,6 @@ def main():
         pagesession.run(name, test, lambda: Browser(
             dpr=args.dpr, languages=LANGUAGES[args.language],
             prefs=TEXT_SETTINGS.get(args.text),
-            # Those visits wait for their pages themselves.
-            load_strategy="none" if args.scenario == "update" else None,
             # Room for a window grown with its text.
             **({"window": (1200, 1200)} if args.text else {})))
     finally:
