@@ -17,7 +17,10 @@ var VERSION = '@VERSION@';
 var FILES = @FILES@;
 var CACHE = 'kavelin-' + VERSION;
 // Which version each open page was served from, shared by every version of
-// this worker: {page's client id: version}.
+// this worker: {page's client id: version}. A page that came from the server,
+// because no version was kept whole yet, is of the server's version, which
+// no worker knows: its files come from the server too.
+var SERVER = 'server';
 var PAGES = 'kavelin-pages';
 // Where a version keeps its list of files and digests.
 var LIST = '.kavelin-files';
@@ -205,16 +208,15 @@ self.addEventListener('fetch', function (event) {
         return whole && cache.match(name);
       });
     }).then(function (found) {
-      if (!found) return fetch(request);
       // Written down before the page has its first byte: whatever worker
       // answers the page's next request knows its version.
-      return remember(event.resultingClientId, VERSION).then(function () {
-        return found;
+      return remember(event.resultingClientId, found ? VERSION : SERVER).then(function () {
+        return found || fetch(request);
       });
     }));
     return;
   }
   event.respondWith(versionOf(event.clientId).then(function (version) {
-    return fromVersion(version, name, request);
+    return version === SERVER ? fetch(request) : fromVersion(version, name, request);
   }));
 });

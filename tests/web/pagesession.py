@@ -173,7 +173,8 @@ def found(setting, name):
 class Browser:
     """Headless Chromium with a new empty profile, through chromedriver."""
 
-    def __init__(self, dpr=None, languages="en-US,en", window=WINDOW, extra=(), prefs=None):
+    def __init__(self, dpr=None, languages="en-US,en", window=WINDOW, extra=(), prefs=None,
+                 load_strategy=None):
         self.profile = tempfile.mkdtemp(prefix="kavelin-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = found("KAVELIN_CHROMIUM", "chromium")
@@ -193,6 +194,8 @@ class Browser:
         options.add_experimental_option("prefs", {"intl.accept_languages": languages,
                                                   **(prefs or {})})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        if load_strategy:
+            options.page_load_strategy = load_strategy
         service = Service(found("KAVELIN_CHROMEDRIVER", "chromedriver"))
         self.driver = webdriver.Chrome(service=service, options=options)
         self.driver.set_script_timeout(WAIT_SECONDS)
@@ -223,9 +226,14 @@ class Browser:
 
     def wait_for(self, what, condition, seconds=WAIT_SECONDS):
         """The first true value of condition(), polled until it comes."""
+        def met(driver):
+            try:
+                return condition()
+            except TimeoutException as error:
+                # The driver's own wait inside the condition, not this one.
+                raise CheckFailed(f"while waiting for {what}: {error.msg}") from None
         try:
-            return WebDriverWait(self.driver, seconds, poll_frequency=POLL_SECONDS).until(
-                lambda driver: condition())
+            return WebDriverWait(self.driver, seconds, poll_frequency=POLL_SECONDS).until(met)
         except TimeoutException:
             raise CheckFailed(f"waited {seconds} s for {what} in vain") from None
 

@@ -1564,6 +1564,13 @@ return [p ? p.textContent : null, window.kavelinRelease || null,
         document.documentElement.hasAttribute('data-ready')];
 """
 
+# Where a visit's page stood when it did not start.
+VISIT_STATE = ("return {readyState: document.readyState,"
+               " started: document.documentElement.hasAttribute('data-ready'),"
+               " files: performance.getEntriesByType('resource').map(e =>"
+               " [e.name.split('/').pop(), Math.round(e.responseEnd)])}")
+
+
 def worker_is(b, root):
     """Whether the site's active worker is the one in root, with its version's
     cache, and nothing newer on its way."""
@@ -1607,8 +1614,12 @@ def update(page, args):
             b.driver.get(page.site.url)
             page.await_started()
         except Exception:
-            print(f"visit {len(visits) + 1} did not start; the server was asked for "
-                  f"{page.site.log[before:]}", flush=True)
+            try:
+                state = b.js(VISIT_STATE)
+            except Exception as error:
+                state = f"unreadable ({error})"
+            print(f"visit {len(visits) + 1} did not start; the page stood at {state}; "
+                  f"the server was asked for {page.site.log[before:]}", flush=True)
             raise
         html, glue, _ = b.js(RELEASES)
         visits.append((html, glue))
