@@ -310,14 +310,18 @@ private slots:
     }
 
     // The focused push button, the one control that takes the focus, answers
-    // Return and the keypad's Enter as it answers Space: each deals a game.
+    // Return as it answers Space: each deals a game. The keypad's Enter is the
+    // screen reader's, and presses nothing: sent before Space, it leaves Space
+    // to deal, and no verdict comes of a second press.
     void theKeysPressTheFocusedButton_data() {
-        QTest::addColumn<QString>("Key");
-        for (const char *Key : {"space", "Return", "KP_Enter"})
-            QTest::newRow(Key) << QString::fromLatin1(Key);
+        QTest::addColumn<QStringList>("Keys");
+        QTest::newRow("space") << QStringList{"space"};
+        QTest::newRow("Return") << QStringList{"Return"};
+        QTest::newRow("KP_Enter, then space") << QStringList{"KP_Enter", "space"};
     }
     void theKeysPressTheFocusedButton() {
-        QFETCH(QString, Key);
+        QFETCH(QStringList, Keys);
+        const QString Key = Keys.join(QStringLiteral(", then "));
         XSession X;
         QVERIFY2(X.IsReady(), "no X server");
         RunningGame Game(X, X.Environment());
@@ -327,9 +331,10 @@ private slots:
         QVERIFY(At.Found());
         const QRect Board(At.At(15, 112), At.At(415, 512));
         QVERIFY(!X.Run(QStringLiteral("xdotool"),
-                       {"windowfocus", "--sync", Game.Window, "key", Key, "getmouselocation"})
+                       QStringList{"windowfocus", "--sync", Game.Window, "key"} + Keys +
+                           QStringList{"getmouselocation"})
                      .isEmpty());
-        QVERIFY2(X.GrabWhen(
+        QVERIFY2(X.GrabWhenSettled(
                       Game.Window,
                       [&](const QImage &Shown) {
                           return Shown.copy(Board) != Ordered.copy(Board);
@@ -337,6 +342,14 @@ private slots:
                  qPrintable(QStringLiteral("waited for %1 on the focused Start to deal a game; "
                                            "the board stayed in order")
                                 .arg(Key)));
+        QVERIFY2(
+            X.Run(QStringLiteral("xdotool"),
+                  {"search", "--onlyvisible", "--name",
+                   QStringLiteral("^%1$").arg(QCoreApplication::translate("TfKavelin", "Kavelin"))})
+                .isEmpty(),
+            qPrintable(QStringLiteral("%1 on the focused Start brought a verdict: the "
+                                      "button was pressed twice")
+                           .arg(Key)));
     }
 
     // Under a dark scheme the window's text is light, but the numbers on the

@@ -10,15 +10,11 @@
 
 namespace {
 
-bool IsEnter(const QKeyEvent &Event) {
-    return Event.key() == Qt::Key_Return || Event.key() == Qt::Key_Enter;
-}
-
-// Hands Enter to the button's own handling of Space, with its press, its
+// Hands Return to the button's own handling of Space, with its press, its
 // sunken look and its click on release, as the same key event as Space;
 // every other key as it is.
-void AsSpaceIfEnter(QKeyEvent *Event, const std::function<void(QKeyEvent *)> &Handle) {
-    if (!IsEnter(*Event))
+void AsSpaceIfReturn(QKeyEvent *Event, const std::function<void(QKeyEvent *)> &Handle) {
+    if (Event->key() != Qt::Key_Return)
         return Handle(Event);
     QKeyEvent Space(Event->type(), Qt::Key_Space, Event->modifiers(), QStringLiteral(" "),
                     Event->isAutoRepeat(), static_cast<quint16>(Event->count()));
@@ -48,9 +44,9 @@ void CaptionButton::focusInEvent(QFocusEvent *event) {
 }
 
 void CaptionButton::keyPressEvent(QKeyEvent *event) {
-    AsSpaceIfEnter(event, [this](QKeyEvent *Key) { QPushButton::keyPressEvent(Key); });
+    AsSpaceIfReturn(event, [this](QKeyEvent *Key) { QPushButton::keyPressEvent(Key); });
 }
 
 void CaptionButton::keyReleaseEvent(QKeyEvent *event) {
-    AsSpaceIfEnter(event, [this](QKeyEvent *Key) { QPushButton::keyReleaseEvent(Key); });
+    AsSpaceIfReturn(event, [this](QKeyEvent *Key) { QPushButton::keyReleaseEvent(Key); });
 }

@@ -21,10 +21,13 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    // Return and the keypad's Enter press the button as Space does, down on
-    // the key and clicked as it is let go: a player expects that of the
-    // focused push button in every dialog. QPushButton takes them only as a
-    // dialog's default button, and this window is no dialog.
+    // Return presses the button as Space does, down on the key and clicked
+    // as it is let go: a player expects that of the focused push button in
+    // every dialog. QPushButton takes it only as a dialog's default button,
+    // and this window is no dialog. The keypad's Enter is left alone: the
+    // screen reader's desktop layout owns it (where am I, the title, the
+    // status bar), and a key that the accessibility bus does not answer for
+    // in time reaches the window after all, where it would press the button.
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
