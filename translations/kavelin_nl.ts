@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>KavelinPage</name>
+    <name>KavelinNotice</name>
     <message>
         <source>Kavelin needs JavaScript, which is switched off in this browser.</source>
         <extracomment>Shown instead of the board when the browser runs no scripts.</extracomment>
@@ -19,6 +19,19 @@
         <translation>Kavelin kan niet vanuit een bestand starten. Zet de map op een webserver en open het adres van de pagina.</translation>
     </message>
     <message>
+        <source>Kavelin could not be loaded. Check the connection and try again.</source>
+        <extracomment>Shown instead of the board when a file of the game could not be downloaded, or came damaged; the button &quot;Try again&quot; follows it.</extracomment>
+        <translation>Kavelin kon niet worden geladen. Controleer de verbinding en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
+    <name>KavelinPage</name>
+    <message>
         <source>The game has ended.</source>
         <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
         <translation>Het spel is afgelopen.</translation>
@@ -28,16 +41,6 @@
         <comment>the message dialog&apos;s button</comment>
         <extracomment>The button that closes the message dialog (the verdict, Help and About), as the system&apos;s message boxes name it.</extracomment>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Kavelin could not be loaded. Check the connection and try again.</source>
-        <extracomment>Shown instead of the board when a file of the game could not be downloaded, or came damaged; the button &quot;Try again&quot; follows it.</extracomment>
-        <translation>Kavelin kon niet worden geladen. Controleer de verbinding en probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
-        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>%1, %2</source>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>KavelinPage</name>
+    <name>KavelinNotice</name>
     <message>
         <source>Kavelin needs JavaScript, which is switched off in this browser.</source>
         <extracomment>Shown instead of the board when the browser runs no scripts.</extracomment>
@@ -19,6 +19,19 @@
         <translation>Kavelin 无法从文件启动。请将其文件夹放到 Web 服务器上，然后打开页面的地址。</translation>
     </message>
     <message>
+        <source>Kavelin could not be loaded. Check the connection and try again.</source>
+        <extracomment>Shown instead of the board when a file of the game could not be downloaded, or came damaged; the button &quot;Try again&quot; follows it.</extracomment>
+        <translation>无法加载 Kavelin。请检查网络连接，然后重试。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
+    <name>KavelinPage</name>
+    <message>
         <source>The game has ended.</source>
         <extracomment>Shown once the player has chosen Exit and the browser keeps the page open; the button below it starts a new game.</extracomment>
         <translation>游戏已结束。</translation>
@@ -28,16 +41,6 @@
         <comment>the message dialog&apos;s button</comment>
         <extracomment>The button that closes the message dialog (the verdict, Help and About), as the system&apos;s message boxes name it.</extracomment>
         <translation>确定</translation>
-    </message>
-    <message>
-        <source>Kavelin could not be loaded. Check the connection and try again.</source>
-        <extracomment>Shown instead of the board when a file of the game could not be downloaded, or came damaged; the button &quot;Try again&quot; follows it.</extracomment>
-        <translation>无法加载 Kavelin。请检查网络连接，然后重试。</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <extracomment>The button after &quot;could not be loaded&quot;: loads the page again.</extracomment>
-        <translation>重试</translation>
     </message>
     <message>
         <source>%1, %2</source>

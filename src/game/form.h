@@ -87,8 +87,10 @@ public:
     virtual IMenuItem &MenuItemNamed(std::string_view Name) = 0;
     virtual ITimer &TimerNamed(std::string_view Name) = 0;
 
-    // Modal: returns once the player has closed it, however that was done.
-    // Line breaks in Text are written CR LF; long lines wrap.
+    // Modal: the game hears of its closing, however that was done, through
+    // TKavelinGame::MessageClosed, either before this returns or later, as
+    // the dialog reports it. Line breaks in Text are written CR LF; long
+    // lines wrap.
     virtual void ShowMessage(std::u16string_view Title, std::u16string_view Text) = 0;
     // As the title bar's close box does; the program ends with its window.
     virtual void Close() = 0;

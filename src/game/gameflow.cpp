@@ -22,7 +22,8 @@ void TKavelinGame::mGameNewClick() {
 }
 
 // The branch is chosen by the state the click found; a state entered inside
-// a branch never leads into another one.
+// a branch never leads into another one. Done moves on to Show once the
+// player has closed the verdict.
 void TKavelinGame::btStartClick() {
     if (Blocked())
         return;
@@ -33,7 +34,6 @@ void TKavelinGame::btStartClick() {
         break;
     case TGameState::Done:
         CheckOrder();
-        SetState(TGameState::Show);
         break;
     case TGameState::Show:
         StartDemonstration();
@@ -44,9 +44,10 @@ void TKavelinGame::btStartClick() {
     }
 }
 
-// Judges the numbers the tiles show, not what Board holds; returns once the
-// player has closed the verdict.
+// Judges the numbers the tiles show, not what Board holds.
 void TKavelinGame::CheckOrder() {
     const bool Correct = IsOrdered(OnView);
-    ShowMessage(VerdictTitle, Tr(Correct ? VerdictWon : VerdictLost));
+    ShowMessage(VerdictTitle, Tr(Correct ? VerdictWon : VerdictLost), &TKavelinGame::VerdictClosed);
 }
+
+void TKavelinGame::VerdictClosed() { SetState(TGameState::Show); }

@@ -37,10 +37,18 @@ void TKavelinGame::ShowOnTiles(const TBoard &Shown) {
     OnView = Shown;
 }
 
-void TKavelinGame::ShowMessage(const TText &Title, std::u16string_view Text) {
+void TKavelinGame::ShowMessage(const TText &Title, std::u16string_view Text, THandler Then) {
     InDialog = true;
+    AfterMessage = Then;
     Form.ShowMessage(Tr(Title), Text);
+}
+
+void TKavelinGame::MessageClosed() {
+    if (!InDialog)
+        return;
     InDialog = false;
+    if (const THandler Then = std::exchange(AfterMessage, nullptr))
+        (this->*Then)();
 }
 
 TKavelinGame::THandler TKavelinGame::HandlerNamed(std::string_view Name) {

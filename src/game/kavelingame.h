@@ -62,6 +62,12 @@ public:
     // while the tiles still show the form's ordered layout.
     TBoard OnView{};
 
+    // The player has closed the message dialog: the game goes on with what
+    // follows the message, as a modal call returns. A front end whose dialog
+    // blocks calls it as the dialog returns; one whose dialog does not, when
+    // the dialog reports its closing. Without a dialog open it does nothing.
+    void MessageClosed();
+
     // Whether a message dialog of the game is open.
     bool DialogOpen() const { return InDialog; }
 
@@ -70,7 +76,9 @@ private:
     // the toolkit leaves open (assistive technology pressing a menu item)
     // still reaches no handler.
     bool Blocked() const { return InDialog; }
-    void ShowMessage(const TText &Title, std::u16string_view Text);
+    // Shows the message; Then runs once the player has closed it, and until
+    // then no click reaches a handler.
+    void ShowMessage(const TText &Title, std::u16string_view Text, THandler Then = nullptr);
     std::u16string Tr(const TText &Text) const { return Form.Translate(Text); }
     // Moves the game into Next and shows it on the button.
     void SetState(TGameState Next);
@@ -80,10 +88,12 @@ private:
     void TileClick(std::int32_t Row, std::int32_t Col);
     void MoveTile(std::int32_t Row, std::int32_t Col);
     void CheckOrder();
+    void VerdictClosed();
     void StartDemonstration();
     void HaltDemonstration();
     void ChooseLevel(std::int32_t Level);
     void ChooseInterval(std::int32_t Choice);
 
     bool InDialog = false;
+    THandler AfterMessage = nullptr;
 };

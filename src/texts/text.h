@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct TText {
     const char *Context;
@@ -27,3 +28,5 @@ struct TCaption {
 
 // The English source itself, for a front end without a translation.
 std::u16string SourceText(const TText &Text);
+// A text the build wrote in UTF-8, as the game's texts cross to a window.
+std::u16string Utf16(std::string_view Utf8);

@@ -1,6 +1,7 @@
 #include "texts/translation.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -19,22 +20,25 @@ const TLanguageTable *TTranslation::Named(std::string_view Name) {
     return nullptr;
 }
 
-const char16_t *TTranslation::Find(const TText &Text, std::string_view Disambiguation) const {
-    for (const TTranslatedMessage &Message : Language->Messages)
-        if (std::string_view(Message.Source) == Text.Source &&
-            std::string_view(Message.Context) == Text.Context &&
-            std::string_view(Message.Disambiguation) == Disambiguation)
-            return Message.Translation;
+const char *TTranslation::Find(const TText &Text, std::string_view Disambiguation) const {
+    const char *Translation = Language->Translations;
+    for (const TMessageKey &Key : CompiledMessages) {
+        if (std::string_view(Key.Source) == Text.Source &&
+            std::string_view(Key.Context) == Text.Context &&
+            std::string_view(Key.Disambiguation) == Disambiguation)
+            return *Translation ? Translation : nullptr;
+        Translation += std::char_traits<char>::length(Translation) + 1;
+    }
     return nullptr;
 }
 
 std::u16string TTranslation::Of(const TText &Text) const {
     if (!Language)
         return SourceText(Text);
-    const char16_t *Found = Find(Text, Text.Disambiguation);
+    const char *Found = Find(Text, Text.Disambiguation);
     if (!Found && *Text.Disambiguation)
         Found = Find(Text, "");
-    return Found ? std::u16string(Found) : SourceText(Text);
+    return Found ? Utf16(Found) : SourceText(Text);
 }
 
 std::u16string TTranslation::Of(const TCaption &Caption) const {

@@ -27,7 +27,7 @@ public:
     const char *Name() const { return Language ? Language->Name : ""; }
 
 private:
-    const char16_t *Find(const TText &Text, std::string_view Disambiguation) const;
+    const char *Find(const TText &Text, std::string_view Disambiguation) const;
 
     const TLanguageTable *Language = nullptr;
 };

@@ -5,20 +5,23 @@
 
 #include <span>
 
-// One message of a language: the text it translates, as Qt Linguist keys it,
-// and its translation.
-struct TTranslatedMessage {
+// A message as Qt Linguist keys it; "" for a message without a
+// disambiguation.
+struct TMessageKey {
     const char *Context;
     const char *Source;
-    // "" when the message has none.
     const char *Disambiguation;
-    const char16_t *Translation;
 };
 
 struct TLanguageTable {
     // As the file is named: "de", "pt_BR", "zh_CN".
     const char *Name;
-    std::span<const TTranslatedMessage> Messages;
+    // The translation of each message of CompiledMessages, in its order, in
+    // UTF-8 (the Latin scripts' texts half the size of UTF-16 in the page's
+    // download), each ended by a NUL; empty where the language has none.
+    const char *Translations;
 };
 
+// Every message that some language translates.
+extern const std::span<const TMessageKey> CompiledMessages;
 extern const std::span<const TLanguageTable> CompiledLanguages;

@@ -17,7 +17,8 @@ void kavelin_dom_set_checked(const char *Id, bool Checked);
 void kavelin_dom_connect(const char *Id, int Index);
 // Off, or on with a tick every Milliseconds raising the event Index.
 void kavelin_dom_set_timer(int Index, bool Enabled, int Milliseconds);
-// Returns once the player has closed the dialog (an Asyncify import).
+// Shows the message dialog and returns; the page reports its closing
+// (kavelin_message_closed).
 void kavelin_dom_show_message(const char16_t *Title, int TitleLength, const char16_t *Text,
                               int TextLength);
 void kavelin_dom_close();

@@ -22,10 +22,7 @@ mergeInto(LibraryManager.library, {
     Kavelin.setTimer(index, enabled, milliseconds);
   },
   kavelin_dom_show_message: function (title, titleLength, text, textLength) {
-    return Asyncify.handleSleep(function (wakeUp) {
-      Kavelin.showMessage(UTF16ToString(title, titleLength * 2),
-                          UTF16ToString(text, textLength * 2)).then(wakeUp);
-    });
+    Kavelin.showMessage(UTF16ToString(title, titleLength * 2), UTF16ToString(text, textLength * 2));
   },
   kavelin_dom_close: function () {
     Kavelin.close();

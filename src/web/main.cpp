@@ -19,6 +19,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kavelin_event(int Index) {
         Page->Raise(Index);
 }
 
+// Called by the page once the player has closed the message dialog.
+extern "C" EMSCRIPTEN_KEEPALIVE void kavelin_message_closed() {
+    if (Page)
+        Page->MessageClosed();
+}
+
 int main() {
     const std::string Name = ChosenLanguage(PageLanguages(), [](std::string_view Candidate) {
         return TTranslation::Named(Candidate) != nullptr;

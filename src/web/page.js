@@ -28,11 +28,11 @@ var Kavelin = (function () {
   function button() {
     return element('btStart');
   }
-  // Nothing behind the dialog reacts, nor anything once the game has ended,
-  // however the press comes: the browser keeps clicks and keys from what lies
-  // behind a modal dialog, and this keeps out the rest.
+  // Nothing reacts before the game has started or once it has ended. Behind
+  // the dialog the browser keeps clicks and keys from what lies there, and the
+  // game itself refuses whatever comes round it.
   function listening() {
-    return answering && !ended && !dialog().open;
+    return answering && !ended;
   }
 
   // The menu bar: a click opens a menu and a click on it again or a click
@@ -168,20 +168,18 @@ var Kavelin = (function () {
   });
 
   // The message dialog: modal, closed by OK, Enter or Escape; the focus then
-  // goes back to the push button.
+  // goes back to the push button, and the game hears that it was closed.
   function showMessage(title, text) {
     var box = dialog();
     element('message-title').textContent = title;
     element('message-text').textContent = text;
-    return new Promise(function (closed) {
-      box.addEventListener('close', function () {
-        button().focus();
-        closed();
-      }, {once: true});
-      box.showModal();
-      element('message-ok').focus();
-    });
+    box.showModal();
+    element('message-ok').focus();
   }
+  dialog().addEventListener('close', function () {
+    button().focus();
+    if (!ended) game._kavelin_message_closed();
+  });
   // A key held since before the dialog came up (Enter on "Done") repeats
   // into it: only a fresh press closes it, so that the verdict stays to be
   // read.

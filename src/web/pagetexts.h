@@ -12,22 +12,22 @@
 
 //: Shown instead of the board when the browser runs no scripts.
 inline constexpr TText PageNeedsScripts = KAVELIN_TEXT(
-    "KavelinPage", "Kavelin needs JavaScript, which is switched off in this browser.", "");
+    "KavelinNotice", "Kavelin needs JavaScript, which is switched off in this browser.", "");
 //: Shown instead of the board when the browser has no WebAssembly.
 inline constexpr TText PageNeedsWebAssembly = KAVELIN_TEXT(
-    "KavelinPage", "Kavelin needs WebAssembly, which this browser does not offer.", "");
+    "KavelinNotice", "Kavelin needs WebAssembly, which this browser does not offer.", "");
 //: Shown instead of the board when the page was opened as a file rather
 //: than from a web server; "address" is the page's URL.
 inline constexpr TText PageNeedsServer = KAVELIN_TEXT(
-    "KavelinPage",
+    "KavelinNotice",
     "Kavelin cannot start from a file. Put its folder on a web server and open the page's address.",
     "");
 //: Shown instead of the board when a file of the game could not be
 //: downloaded, or came damaged; the button "Try again" follows it.
 inline constexpr TText PageNotLoaded = KAVELIN_TEXT(
-    "KavelinPage", "Kavelin could not be loaded. Check the connection and try again.", "");
+    "KavelinNotice", "Kavelin could not be loaded. Check the connection and try again.", "");
 //: The button after "could not be loaded": loads the page again.
-inline constexpr TText PageTryAgain = KAVELIN_TEXT("KavelinPage", "Try again", "");
+inline constexpr TText PageTryAgain = KAVELIN_TEXT("KavelinNotice", "Try again", "");
 //: Shown once the player has chosen Exit and the browser keeps the page open;
 //: the button below it starts a new game.
 inline constexpr TText PageEnded = KAVELIN_TEXT("KavelinPage", "The game has ended.", "");

@@ -136,6 +136,11 @@ void TWebForm::Raise(int Index) {
     Announce();
 }
 
+void TWebForm::MessageClosed() {
+    Game->MessageClosed();
+    Announce();
+}
+
 void TWebForm::Run(std::string_view Sender) {
     for (const TWire &Wire : Wires)
         if (Wire.Sender == Sender)

@@ -63,6 +63,8 @@ public:
 
     // Event Index of the page: a connection of the form, or the timer's tick.
     void Raise(int Index);
+    // The message dialog has been closed.
+    void MessageClosed();
 
 private:
     struct TWire {

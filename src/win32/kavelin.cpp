@@ -319,9 +319,11 @@ ITimer &TfKavelin::TimerNamed(std::string_view Name) {
 }
 
 // The system's message box, owned by the window so that the window takes no
-// clicks while it is open; it breaks lines at CR LF and wraps long ones.
+// clicks while it is open; it breaks lines at CR LF and wraps long ones. It
+// returns once closed, and the game goes on.
 void TfKavelin::ShowMessage(std::u16string_view Title, std::u16string_view Text) {
     MessageBoxW(Window, Wide(Text).c_str(), Wide(Title).c_str(), MB_OK | MB_ICONINFORMATION);
+    Play->MessageClosed();
 }
 
 // As the close box does: the window goes, and with it the message loop.

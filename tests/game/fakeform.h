@@ -1,6 +1,8 @@
 // A form of plain data for the game: every control keeps what the game
 // wrote into it, the timer only its switch, and a dialog records itself and
-// may run something while it is "open".
+// may run something while it is "open". The dialog closes before
+// ShowMessage returns, as a blocking one does, and tells OnMessageClosed; or,
+// with Held, stays open until the test closes it, as the page's does.
 #pragma once
 
 #include "game/boardview.h"
@@ -59,6 +61,8 @@ struct FakeForm final : IForm {
     };
     std::vector<Message> Messages;
     std::function<void()> WhileDialogOpen;
+    std::function<void()> OnMessageClosed;
+    bool Held = false;
     bool Closed = false;
 
     IStaticText &StaticTextNamed(std::string_view Name) override { return Text(Name); }
@@ -71,6 +75,8 @@ struct FakeForm final : IForm {
         Messages.push_back({std::u16string(Title), std::u16string(Text)});
         if (WhileDialogOpen)
             WhileDialogOpen();
+        if (!Held)
+            OnMessageClosed();
     }
     void Close() override { Closed = true; }
     std::u16string Translate(const TText &Text) const override { return Mark + SourceText(Text); }

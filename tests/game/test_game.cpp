@@ -21,6 +21,7 @@ enum class Event { Button, New, Tile, Tick };
 struct Game {
     explicit Game(std::u16string Mark = {}) : Form(std::move(Mark)), Handlers(Form) {
         Form.Items["mGameNew"].OnClick = [this] { Handlers.mGameNewClick(); };
+        Form.OnMessageClosed = [this] { Handlers.MessageClosed(); };
         Handlers.FormCreate();
     }
 
@@ -283,6 +284,39 @@ TEST(Dialog, NoHandlerRunsWhileItIsOpen) {
     EXPECT_FALSE(G.Form.Items["mOptionsLevel3"].Checked);
     EXPECT_FALSE(G.Form.Items["mOptionsInterval4"].Checked);
     EXPECT_FALSE(G.Handlers.DialogOpen());
+}
+
+// A dialog that reports its closing later, as the page's does: until then
+// the verdict leaves the game in Done and no click reaches a handler; the
+// demonstration behind a Help box goes on ticking, as under a modal loop;
+// the closing moves on once, however often it is reported.
+TEST(Dialog, ThatClosesLaterHoldsTheGameUntilItIsClosed) {
+    Game G;
+    G.Into(State::Done);
+    G.Form.Held = true;
+    G.Handlers.btStartClick();
+    EXPECT_TRUE(G.Handlers.DialogOpen());
+    EXPECT_TRUE(G.Is(StateDone));
+    G.Handlers.btStartClick();
+    G.Handlers.mGameNewClick();
+    EXPECT_EQ(G.Form.Messages.size(), 1u);
+    EXPECT_TRUE(G.Is(StateDone));
+
+    G.Handlers.MessageClosed();
+    EXPECT_FALSE(G.Handlers.DialogOpen());
+    EXPECT_TRUE(G.Is(StateShow));
+    G.Handlers.MessageClosed();
+    EXPECT_TRUE(G.Is(StateShow));
+
+    G.Handlers.btStartClick();
+    ASSERT_TRUE(G.Is(StateStop));
+    G.Handlers.mHelpHelpClick();
+    const std::u16string Before = G.Form.Text("laMove").Text;
+    G.Handlers.tiShowTimer();
+    EXPECT_NE(G.Form.Text("laMove").Text, Before);
+    G.Handlers.MessageClosed();
+    EXPECT_TRUE(G.Is(StateStop));
+    EXPECT_EQ(G.Form.Messages.size(), 2u);
 }
 
 } // namespace

@@ -75,6 +75,7 @@ TEST(GameStorm, RandomActionsLeaveTheGameWhole) {
         Form->Items["mOptionsInterval1"].Checked = true;
         Game = std::make_unique<TKavelinGame>(*Form);
         Form->Items["mGameNew"].OnClick = [&] { Game->mGameNewClick(); };
+        Form->OnMessageClosed = [&] { Game->MessageClosed(); };
         Game->FormCreate();
         SeedRandom(static_cast<std::uint32_t>(Random()));
         Dealt = false;

@@ -18,7 +18,7 @@ TEST(Translation, EveryLinguistFileIsALanguage) {
     std::string Names;
     for (const TLanguageTable &Language : CompiledLanguages) {
         Names += std::string(Names.empty() ? "" : " ") + Language.Name;
-        EXPECT_FALSE(Language.Messages.empty()) << Language.Name;
+        EXPECT_NE(*Language.Translations, '\0') << Language.Name;
     }
     EXPECT_EQ(Names, "de es fr it ja nl pl pt_BR ru tr uk zh_CN");
 }
@@ -45,6 +45,21 @@ TEST(Translation, ByContextSourceAndDisambiguation) {
     EXPECT_EQ(Translation.Of(TText{"Elsewhere", "Game", ""}), u"Game");
     EXPECT_EQ(Translation.Of(TText{"TfKavelin", "Not a message of the game", ""}),
               u"Not a message of the game");
+}
+
+// Stored in UTF-8 and shown in UTF-16: a letter of two bytes, a character of
+// three and one of four, which takes a surrogate pair.
+TEST(Translation, ComesAsUtf16FromItsUtf8) {
+    EXPECT_EQ(German().Of(TText{"TfKavelin", "Maximum moves:", ""}), u"Maximale Z\u00FCge:");
+    const TLanguageTable *Japanese = TTranslation::Named("ja");
+    ASSERT_NE(Japanese, nullptr);
+    EXPECT_EQ(TTranslation(*Japanese).Of(TText{
+                  "TfKavelin", "Done", "button: the player has finished and asks for the verdict"}),
+              u"\u5B8C\u4E86");
+    EXPECT_EQ(Utf16("Pr\xC3\xBC"
+                    "fe \xE7\xAD\x94 \xF0\x9F\x98\x80!"),
+              u"Pr\u00FCfe \u7B54 \U0001F600!");
+    EXPECT_EQ(Utf16(""), u"");
 }
 
 TEST(Translation, EnglishAndTheFormsCaptions) {

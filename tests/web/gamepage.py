@@ -141,6 +141,7 @@ class GamePage:
     def choose(self, item, press=None):
         """Opens the menus on the way to the item and chooses it, each by a
         click (or by press(name))."""
+        by_mouse = press is None
         press = press or self.click
         path = self.form.path(item)
         for name, inner in zip(path, path[1:] + [None]):
@@ -148,6 +149,13 @@ class GamePage:
                                  and v.control(n)["shown"])
             if inner and view.control(inner)["shown"]:
                 continue  # open already
+            if by_mouse and inner and not self.menus_closed(view):
+                # With a menu open, the mouse pointing at another one opens
+                # it, as on the desktop, and a click then would close it.
+                self.b.hover_at(*view.middle(name))
+                self.b.settle()
+                if self.read().control(inner)["shown"]:
+                    continue
             press(name)
 
     def menus_closed(self, view):

@@ -75,8 +75,10 @@ IMenuItem &TfKavelin::MenuItemNamed(std::string_view Name) {
     throw std::logic_error("the form has no menu item " + std::string(Name));
 }
 
+// Modal in its own event loop; once it returns, the game goes on.
 void TfKavelin::ShowMessage(std::u16string_view Title, std::u16string_view Text) {
     ::ShowMessage(this, ToQString(Title), ToQString(Text));
+    Game.MessageClosed();
 }
 
 void TfKavelin::Close() { close(); }

@@ -50,7 +50,9 @@ DIALOG = "message"
 LIVE_REGION = "announce"
 # The page's own texts (pagetexts.h) for where the game cannot start, by the
 # reason the script finds; without scripts only the first applies.
-PAGE_CONTEXT = "KavelinPage"
+# The page's texts that the game says, and the notices that the page says
+# where the game cannot run, which the game's program therefore leaves out.
+PAGE_CONTEXTS = ("KavelinPage", "KavelinNotice")
 REASONS = {"PageNeedsScripts": "script", "PageNeedsWebAssembly": "wasm",
            "PageNeedsServer": "file", "PageNotLoaded": "load"}
 # Where a file of the game could not be loaded, a button loads the page again.
@@ -88,8 +90,8 @@ def page_texts(header):
     with open(header, encoding="utf-8") as f:
         code = f.read()
     found = {}
-    pattern = (r"TText\s+(\w+)\s*=\s*KAVELIN_TEXT\(\s*\"" + PAGE_CONTEXT +
-               r"\",\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+)")
+    pattern = (r"TText\s+(\w+)\s*=\s*KAVELIN_TEXT\(\s*\"(?:" + "|".join(PAGE_CONTEXTS) +
+               r")\",\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+)")
     for name, literals in re.findall(pattern, code):
         found[name] = "".join(re.findall(r"\"((?:[^\"\\]|\\.)*)\"", literals)).encode().decode(
             "unicode_escape")
@@ -103,7 +105,7 @@ def translations(paths):
     for path in sorted(paths):
         tag = translation_table.language_of(path).replace("_", "-")
         languages[tag] = {source: text for context, source, _, text
-                          in translation_table.messages(path) if context == PAGE_CONTEXT}
+                          in translation_table.messages(path) if context in PAGE_CONTEXTS}
     return languages
 
 
