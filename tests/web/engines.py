@@ -23,6 +23,9 @@ from pagesession import POLL_SECONDS, RECORDER, WAIT_SECONDS, WINDOW, CheckFaile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ENGINES = ("chromium", "firefox", "webkit")
 
+# A browser started on a loaded machine has taken a quarter of a minute.
+START_SECONDS = 4 * WAIT_SECONDS
+
 # Without a driver's own preload, the recorder goes in once the page has
 # loaded: the timers the game sets later are seen, errors before that are not.
 RECORD_ONCE = "if (!window.__kavelinTimers) {" + RECORDER + "}"
@@ -99,32 +102,37 @@ class _NodeDriver:
         self.process = subprocess.Popen(
             [node, os.path.join(folder, "firefox.mjs")], cwd=folder,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True,
-            encoding="utf-8")
+            encoding="utf-8", bufsize=1)
         self.process.stdin.write(json.dumps(setup) + "\n")
         self.process.stdin.flush()
-        self.pending = ""
+        self.pending = b""
+        self.answer("start", setup["start"] + 20)
         self.wait = setup["wait"] + 20  # the driver's own waits give up first
 
     def call(self, op, **args):
         self.process.stdin.write(json.dumps({"op": op, **args}) + "\n")
         self.process.stdin.flush()
-        end = time.monotonic() + self.wait
-        while "\n" not in self.pending:
+        return self.answer(op, self.wait)
+
+    def answer(self, op, seconds):
+        end = time.monotonic() + seconds
+        while b"\n" not in self.pending:
             left = end - time.monotonic()
             ready = left > 0 and select.select([self.process.stdout], [], [], left)[0]
-            more = ready and os.read(self.process.stdout.fileno(), 65536).decode("utf-8")
+            more = ready and os.read(self.process.stdout.fileno(), 65536)
             if not more:
-                raise CheckFailed(f"Firefox's driver gave no answer to {op}: {self.stderr()}")
+                raise CheckFailed(f"Firefox's driver gave no answer to {op} in {seconds} s: "
+                                  f"{self.stderr()}")
             self.pending += more
-        line, self.pending = self.pending.split("\n", 1)
-        answer = json.loads(line)
+        line, self.pending = self.pending.split(b"\n", 1)
+        answer = json.loads(line.decode("utf-8"))
         if "error" in answer:
             raise CheckFailed(f"Firefox's driver could not {op}: {answer['error']}")
         return answer["value"]
 
     def stderr(self):
         self.log.seek(0)
-        return self.log.read().strip() or "(nothing on its stderr)"
+        return self.log.read().strip()[-4000:] or "(nothing on its stderr)"
 
     # What a scenario calls on a WebDriver.
 
@@ -167,7 +175,8 @@ class Firefox(Polling):
             prefs["javascript.enabled"] = False
         self.driver = _NodeDriver({"binary": found("KAVELIN_FIREFOX", "firefox-esr"),
                                    "prefs": prefs, "window": list(window),
-                                   "preload": RECORDER, "wait": WAIT_SECONDS})
+                                   "preload": RECORDER, "wait": WAIT_SECONDS,
+                                   "start": START_SECONDS})
         self.console = []
 
     def js(self, script, *args):

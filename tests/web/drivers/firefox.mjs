@@ -5,7 +5,9 @@
 // is written once, in Python, for each engine alike.
 //
 // The first line sets the browser up: {binary, prefs, window: [w, h],
-// preload: a script run on every page before its own}.
+// preload: a script run on every page before its own, wait: the seconds a
+// command may wait, start: those Firefox may take to start}; the answer
+// "ready" says it is.
 
 import { createInterface } from 'node:readline';
 import puppeteer from 'puppeteer-core';
@@ -24,6 +26,8 @@ const browser = await puppeteer.launch({
   defaultViewport: null,
   args: [`--width=${setup.window[0]}`, `--height=${setup.window[1]}`],
   extraPrefsFirefox: setup.prefs || {},
+  // A loaded machine starts Firefox slowly: the caller says how long to allow.
+  timeout: setup.start * 1000,
 });
 const page = (await browser.pages())[0] || await browser.newPage();
 page.setDefaultTimeout(setup.wait * 1000);
@@ -33,6 +37,7 @@ page.on('pageerror', e => console_.push({ level: 'SEVERE', message: String(e) })
 page.on('requestfailed', r => console_.push({
   level: 'INFO', message: `${r.url()} failed: ${r.failure() && r.failure().errorText}` }));
 if (setup.preload) await page.evaluateOnNewDocument(setup.preload);
+answer({ value: 'ready' });
 
 // A script as WebDriver runs one: a function body that sees arguments, and
 // for an asynchronous one a last argument that it calls with its result.
