@@ -158,8 +158,14 @@ class _NodeDriver:
             self.process.stdin.close()
             self.process.wait(WAIT_SECONDS)
         except (OSError, subprocess.TimeoutExpired):
-            self.process.kill()
-            self.process.wait()
+            # puppeteer ends the Firefox it started when its process is
+            # told to end; killed outright it would leave it running.
+            self.process.terminate()
+            try:
+                self.process.wait(WAIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
 
 
 class Firefox(Polling):
