@@ -10,6 +10,8 @@ Scenarios:
                   player's language, no board
   no-scripts      the page's scripts switched off: the notice in every
                   language the game speaks, no board
+  as-a-file       the site opened from its folder, not a server: the notice
+                  in the player's language, no board
 """
 
 import os
@@ -61,11 +63,14 @@ def languages(args):
                         if name.endswith(".ts")]
 
 
-def check_notice(page, args, case, reason, in_every_language):
+def check_notice(page, args, case, reason, in_every_language, address=None):
     """The page says why the game cannot start, in the player's language or
     in every one, names no other reason and shows no board."""
     b = page.b
-    page.open(started=False)
+    if address:
+        b.driver.get(address)
+    else:
+        page.open(started=False)
     spoken = languages(args)
     if in_every_language:
         said, board = b.wait_for(f"the page to say why the game cannot start ({case})",
@@ -97,15 +102,26 @@ def no_scripts(page, args):
     check_notice(page, args, "scripts off", gametexts.NEEDS_SCRIPTS, True)
 
 
+def as_a_file(page, args):
+    copy = tempfile.mkdtemp(prefix="kavelin-engine-file-")
+    try:
+        shutil.copytree(page.site.root, os.path.join(copy, "site"))
+        check_notice(page, args, "opened as a file", gametexts.NEEDS_SERVER, False,
+                     "file://" + os.path.join(copy, "site", "index.html"))
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
 SCENARIOS = {
     "whole-game": whole_game,
     "offline": offline,
     "no-webassembly": no_webassembly,
     "no-scripts": no_scripts,
+    "as-a-file": as_a_file,
 }
 # The notices are pages that cannot start: what their console holds is the
 # reason, not a fault.
-QUIET = {"no-webassembly", "no-scripts"}
+QUIET = {"no-webassembly", "no-scripts", "as-a-file"}
 
 
 def main():
