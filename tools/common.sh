@@ -63,9 +63,14 @@ WINDOWS_TEST_PACKAGES=(xvfb xdotool imagemagick icoutils)
 # serve it; for its tests and its benchmark a headless Chromium driven from
 # Python through chromedriver.
 WEB_PACKAGES=(emscripten terser chromium chromium-driver python3-selenium python3 cmake make)
+# Its tests play it in Firefox ESR and WebKitGTK too: Firefox over WebDriver
+# BiDi from Node (puppeteer-core, from npm below), WebKitGTK's MiniBrowser
+# through its WebDriver on a virtual X server.
+WEB_TEST_PACKAGES=(firefox-esr webkit2gtk-driver xvfb)
 # The page's tests also run third-party checkers in the browser (axe-core),
-# from npm, pinned by the lock file beside their package.json.
-WEB_NPM_FOLDERS=(tests/web/checkers)
+# and drive Firefox (puppeteer-core), from npm, each pinned by the lock file
+# beside its package.json.
+WEB_NPM_FOLDERS=(tests/web/checkers tests/web/drivers)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

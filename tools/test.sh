@@ -3,7 +3,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" \
-    "${WINDOWS_TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+    "${WINDOWS_TEST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 install_npm_packages "${WEB_NPM_FOLDERS[@]}"
 
 # The suite expects the game's English texts unless a test asks for a

@@ -260,7 +260,14 @@ def whole_game(page, args):
     page.click("btStart")
     page.wait_for("the verdict", lambda v: v.message is not None)
     before = page.read()
-    for name in ("stGrid43", "stGrid34", "btStart", "mGame", "mHelp"):
+    # Only where the dialog does not lie over the control: a click on the
+    # dialog is the dialog's, and in some engines its OK lies over Done.
+    left, top, width, height = before.message["box"]
+    behind = [name for name in ("stGrid43", "stGrid34", "btStart", "mGame", "mHelp")
+              if not (left <= before.middle(name)[0] <= left + width
+                      and top <= before.middle(name)[1] <= top + height)]
+    check(len(behind) >= 3, f"the dialog lies over all but {behind}")
+    for name in behind:
         page.b.click_at(*before.middle(name))
     page.b.settle()
     after = page.read()
