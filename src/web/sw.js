@@ -124,8 +124,10 @@ self.addEventListener('install', function (event) {
     return ON_DEMAND.indexOf(name) < 0;
   });
   var before = null;
-  event.waitUntil(Promise.all([caches.open(PAGES), newest()]).then(function (found) {
+  var had = false;
+  event.waitUntil(Promise.all([caches.open(PAGES), newest(), kept(VERSION)]).then(function (found) {
     before = found[1];
+    had = found[2];
     return found[0].put(newestEntry(), new Response(JSON.stringify({version: VERSION})));
   }).then(function () {
     return caches.open(CACHE);
@@ -147,8 +149,9 @@ self.addEventListener('install', function (event) {
     if (!all) throw new Error('the cache of version ' + VERSION + ' went while it was filled');
   }).catch(function (error) {
     // The browser tries again later; until then the version before this one
-    // is the newest again.
-    return caches.delete(CACHE).then(function () {
+    // is the newest again. A cache that was whole before (this version
+    // published again) may serve open pages still, and stays.
+    return (had ? Promise.resolve() : caches.delete(CACHE)).then(function () {
       return caches.open(PAGES);
     }).then(function (book) {
       return before ? book.put(newestEntry(), new Response(JSON.stringify(before)))
