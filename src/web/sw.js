@@ -6,7 +6,9 @@
 // its own, and a page is served from one version only: the page's address
 // gives it the newest version that is kept whole, and every file that page
 // asks for later comes from that same version, even once a newer one has come
-// meanwhile. An older version's cache goes once no open page uses it.
+// meanwhile. Whichever worker of the site runs answers for every version
+// alike, by the list of files that each version keeps in its cache. An older
+// version's cache goes once no open page uses it.
 //
 // On a first visit the page loads its files itself; this worker, registered
 // once the game has started, takes them from the browser's cache where they
@@ -65,11 +67,71 @@ function download(name, digest) {
   });
 }
 
-self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) {
-    var names = Object.keys(FILES).filter(function (name) {
-      return ON_DEMAND.indexOf(name) < 0;
+// The newest version, written down when its install begins, before its
+// cache exists: every worker gives a new page this version once its cache is
+// whole, and keeps that cache when it tidies, even while it is being filled.
+var NEWEST = '.kavelin-newest';
+
+function newestEntry() {
+  return new URL(NEWEST, scope).href;
+}
+
+function newest() {
+  return caches.open(PAGES).then(function (book) {
+    return book.match(newestEntry());
+  }).then(function (response) {
+    return response ? response.json() : null;
+  });
+}
+
+// Whether a version's cache holds its list, which its install puts last.
+// Looked up by name, so that a cache that is not there is not made.
+function kept(version) {
+  return caches.match(LIST, {cacheName: 'kavelin-' + version}).then(Boolean);
+}
+
+// The version a new page is served from: the newest kept whole, else this
+// worker's own, else the server's.
+function served() {
+  return newest().then(function (entry) {
+    if (!entry || entry.version === VERSION) return null;
+    return kept(entry.version).then(function (whole) {
+      return whole ? entry.version : null;
     });
+  }).then(function (version) {
+    return version || kept(VERSION).then(function (whole) {
+      return whole ? VERSION : SERVER;
+    });
+  });
+}
+
+// Whether the cache holds every file of this version with the list.
+function whole(cache, names) {
+  return Promise.all([LIST].concat(names).map(function (name) {
+    return cache.match(name);
+  })).then(function (found) {
+    return found.every(Boolean);
+  });
+}
+
+// A new version takes no page from the worker before it: that worker
+// already gives every new page the newest version kept whole, and this one
+// takes over once no page uses the old one. (Taking over at once, with
+// skipWaiting, stops the old worker even in the middle of answering a
+// page's address, and that page then never comes.)
+self.addEventListener('install', function (event) {
+  var names = Object.keys(FILES).filter(function (name) {
+    return ON_DEMAND.indexOf(name) < 0;
+  });
+  var before = null;
+  var had = false;
+  event.waitUntil(Promise.all([caches.open(PAGES), newest(), kept(VERSION)]).then(function (found) {
+    before = found[1];
+    had = found[2];
+    return found[0].put(newestEntry(), new Response(JSON.stringify({version: VERSION})));
+  }).then(function () {
+    return caches.open(CACHE);
+  }).then(function (cache) {
     return Promise.all(names.map(function (name) {
       return download(name, FILES[name]).then(function (response) {
         return cache.put(name, response);
@@ -78,33 +140,64 @@ self.addEventListener('install', function (event) {
       return cache.put(LIST, new Response(JSON.stringify(FILES)));
     });
   }).then(function () {
-    // A new version serves the next page at once; the open pages keep
-    // theirs.
-    return self.skipWaiting();
+    // Looked up afresh: a cache deleted meanwhile would be a new, empty one,
+    // and a version without its files must serve no page.
+    return caches.open(CACHE);
+  }).then(function (cache) {
+    return whole(cache, names);
+  }).then(function (all) {
+    if (!all) throw new Error('the cache of version ' + VERSION + ' went while it was filled');
+  }).catch(function (error) {
+    // The browser tries again later; until then the version before this one
+    // is the newest again. A cache that was whole before (this version
+    // published again) may serve open pages still, and stays.
+    return (had ? Promise.resolve() : caches.delete(CACHE)).then(function () {
+      return caches.open(PAGES);
+    }).then(function (book) {
+      return before ? book.put(newestEntry(), new Response(JSON.stringify(before)))
+                    : book.delete(newestEntry());
+    }).then(function () {
+      throw error;
+    });
   }));
 });
 
-// The caches of versions that no page uses go. With forget, the pages that
-// have gone are forgotten first: those once seen open and open no longer. A
-// page still coming (its address answered, its document not running yet) is
-// not among the open ones, so a page never seen open is forgotten only
-// after a while.
+// The caches of versions that no page uses, and that new pages do not get,
+// go. With forget, the pages that have gone are forgotten first: those once
+// seen open and open no longer. A page still coming (its address answered,
+// its document not running yet) is not among the open ones, so a page never
+// seen open is forgotten only after a while.
 var COMING_MS = 10 * 60 * 1000;
 
 function tidy(forget) {
-  return Promise.all([self.clients.matchAll({includeUncontrolled: true, type: 'all'}),
-                      caches.open(PAGES)]).then(function (found) {
+  // The caches first, the book after: a version that is being installed has
+  // written itself down as the newest before its cache was made, so a cache
+  // listed here is never missing from the book read later.
+  return caches.keys().then(function (names) {
+    return Promise.all([names, self.clients.matchAll({includeUncontrolled: true, type: 'all'}),
+                        caches.open(PAGES), served()]);
+  }).then(function (found) {
+    var names = found[0];
     var open = {};
-    found[0].forEach(function (client) {
+    found[1].forEach(function (client) {
       open[client.id] = true;
     });
-    var book = found[1];
+    var book = found[2];
     var now = Date.now();
     return book.keys().then(function (requests) {
+      // The version that new pages get.
       var used = {};
-      used[CACHE] = true;
+      used['kavelin-' + found[3]] = true;
       return Promise.all(requests.map(function (request) {
+        if (request.url === newestEntry()) {
+          return book.match(request).then(function (response) {
+            return response.json();
+          }).then(function (entry) {
+            used['kavelin-' + entry.version] = true;
+          });
+        }
         var id = new URL(request.url).searchParams.get('page');
+        if (!id) return null;
         return book.match(request).then(function (response) {
           return response.json();
         }).then(function (entry) {
@@ -123,8 +216,6 @@ function tidy(forget) {
           used['kavelin-' + entry.version] = true;
         });
       })).then(function () {
-        return caches.keys();
-      }).then(function (names) {
         return Promise.all(names.filter(function (name) {
           return name.indexOf('kavelin-') === 0 && name !== PAGES && !used[name];
         }).map(function (name) {
@@ -202,16 +293,18 @@ self.addEventListener('fetch', function (event) {
   var name = url.pathname.slice(scope.pathname.length) || 'index.html';
   if (!FILES[name]) return;
   if (request.mode === 'navigate') {
-    // A new page: this version, kept whole, or the network where it is not.
-    event.respondWith(caches.open(CACHE).then(function (cache) {
-      return cache.match(LIST).then(function (whole) {
-        return whole && cache.match(name);
+    // A new page: the newest version kept whole, or the network where none
+    // is.
+    event.respondWith(served().then(function (version) {
+      if (version === SERVER) return [version, null];
+      return caches.match(name, {cacheName: 'kavelin-' + version}).then(function (found) {
+        return found ? [version, found] : [SERVER, null];
       });
-    }).then(function (found) {
+    }).then(function (answer) {
       // Written down before the page has its first byte: whatever worker
       // answers the page's next request knows its version.
-      return remember(event.resultingClientId, found ? VERSION : SERVER).then(function () {
-        return found || fetch(request);
+      return remember(event.resultingClientId, answer[0]).then(function () {
+        return answer[1] || fetch(request);
       });
     }));
     return;

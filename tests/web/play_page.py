@@ -1020,7 +1020,7 @@ def offline(page, args):
         mark = "a new version of the site"
         new_version(args, root, mark)
         page.open()
-        b.wait_for("the new version's service worker", lambda: worker_is(b, root), seconds=180)
+        b.wait_for("the new version kept whole", lambda: version_kept(b, root), seconds=180)
         page.open()
         check(mark in b.driver.page_source, "the visit after the new version came is the old one")
 
@@ -1592,6 +1592,30 @@ def worker_is(b, root):
         "}).then(done, () => done(false));", version)
 
 
+def version_kept(b, root):
+    """Whether the site's caches hold the version in root whole: its list of
+    files, which the worker puts last."""
+    with open(os.path.join(root, "sw.js"), encoding="utf-8") as f:
+        version = re.search(r"[\"'](?:kavelin-)?([0-9a-f]{16})[\"']", f.read()).group(1)
+    return b.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "caches.match('.kavelin-files', {cacheName: 'kavelin-' + arguments[0]})"
+        ".then(found => done(!!found), () => done(false));", version)
+
+
+# Asks the site's registration to look for a new version once, and reads
+# whether the browser has answered: 'done', or why not yet.
+UPDATE_CHECK = """
+if (!window.__kavelinUpdate) {
+  window.__kavelinUpdate = 'asked';
+  navigator.serviceWorker.getRegistration().then(r => r.update()).then(
+      () => { window.__kavelinUpdate = 'done'; },
+      e => { window.__kavelinUpdate = 'failed: ' + e; });
+}
+return window.__kavelinUpdate;
+"""
+
+
 def update(page, args):
     """Two versions of the site, which differ in a visible text of the page
     and in the glue code, served in turn from one origin to a player who
@@ -1638,17 +1662,30 @@ def update(page, args):
         publish("release-1")
         check(visit() == "release-1", "the first visit is not of the published version")
         b.wait_for("the service worker to keep the site", lambda: worker_is(b, live))
+        # Chromium runs a service worker's update as a task of the lowest
+        # priority, which waits while the browser is still starting: a player
+        # who comes back without a pause from the browser's first page on
+        # keeps every update (and every registration queued behind one)
+        # waiting. This one lets the browser answer one update first.
+        b.wait_for("the browser to look for a new version of the site",
+                   lambda: b.js(UPDATE_CHECK) == "done")
         visit()
         for new, old in (("release-2", "release-1"), ("release-1", "release-2")):
             publish(new)
             # The player comes back again and again until the new version
             # shows: the first visit finds it, and the next plays it.
             def comes_back():
-                found = worker_is(b, live)
+                found = version_kept(b, live)
+                before = len(page.site.log)
                 shown = visit()
                 check(shown == new or not found, f"visit {len(visits)} is of {shown}, although "
-                      f"the service worker of {new} had come before it")
-                return shown == new
+                      f"{new} was kept whole before it")
+                # Once the new version is kept, it plays from its cache, not
+                # from the server.
+                fetched = [path for path, _, _ in page.site.log[before:] if path != "/sw.js"]
+                check(not found or not fetched, f"visit {len(visits)}, of {new} kept whole, "
+                      f"asked the server for {fetched}")
+                return found and shown == new
             b.wait_for(f"a visit of {new}", comes_back, seconds=180)
             b.wait_for(f"the cache of {old} to go, no page using it", lambda: len(
                 [name for name in cached_files(page) if name != "kavelin-pages"]) == 1)
