@@ -125,9 +125,15 @@ std::u16string TWebForm::Translate(const TText &Text) const { return Language.Of
 
 std::uint32_t TWebForm::TickCount() const { return kavelin_dom_tick_count(); }
 
+// The handler is called here, in the frame that the page's event came in
+// by, rather than in the dispatch: the message dialog waits inside it, and
+// only the calls named in asyncify-only.txt may be on the way to a wait.
 void TWebForm::Raise(int Index) {
-    if (Index < 0 || !Dispatch.Run(*Game, static_cast<std::size_t>(Index)))
+    const TKavelinGame::THandler Handler =
+        Index < 0 ? nullptr : Dispatch.Find(static_cast<std::size_t>(Index));
+    if (!Handler)
         return;
+    (*Game.*Handler)();
     Announce();
 }
 
