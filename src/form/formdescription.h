@@ -101,6 +101,6 @@ const TControlDescription &FormControlNamed(const TFormDescription &Form, std::s
                                             TControlKind Kind);
 const TMenuEntryDescription &FormMenuItemNamed(const TFormDescription &Form, std::string_view Name);
 const TTimerDescription &FormTimerNamed(const TFormDescription &Form, std::string_view Name);
-// Stops the program so for a name that a front end found no control of; What
-// is the kind, in words ("static text").
+// Stops the program the same way for a name that a front end found no
+// control of; What is the kind in words ("static text").
 [[noreturn]] void NoControlNamed(std::string_view What, std::string_view Name);
