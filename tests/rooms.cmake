@@ -75,6 +75,6 @@ if(NOT CMAKE_CROSSCOMPILING)
                 -DOUT=${PROJECT_BINARY_DIR}/tests
                 -P ${CMAKE_CURRENT_LIST_DIR}/puzzle/outside_build.cmake)
 endif()
-foreach(dir game form texts)
+foreach(dir game form texts wiring)
     add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/${dir} ${PROJECT_BINARY_DIR}/tests/${dir})
 endforeach()

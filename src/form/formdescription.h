@@ -3,11 +3,6 @@
 // (form/generate/form_table.py), and a front end that lays its window out
 // from data reads that table alone. All places, sizes and font heights are
 // design units, pixels at 120 pixels per inch.
-//
-// Control IDs, for whoever reads the window from outside: a control of the
-// form has ID 1 + its place among the form's controls, a menu entry command
-// ID 1001 + its place in the menu tree read depth first. The generated table
-// lists them in its opening comment.
 #pragma once
 
 #include "form/colour.h"
@@ -15,6 +10,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 enum class TControlKind { StaticText, Label, Shape, Button };
 
@@ -30,7 +26,6 @@ inline constexpr std::int32_t NoRightEdge = -1;
 struct TControlDescription {
     TControlKind Kind;
     const char *Name;
-    std::int32_t Id;
     TDesignRect Box;
     // Character height and weight; a control without a font of its own has
     // the window's, written here too.
@@ -54,7 +49,6 @@ struct TControlDescription {
 
 struct TMenuEntryDescription {
     const char *Name;
-    std::int32_t Id;
     // The entry it opens from, by its place in the table; -1 for the menu bar.
     std::int32_t Parent;
     bool Submenu;
@@ -62,7 +56,10 @@ struct TMenuEntryDescription {
     bool Checked;
 };
 
-enum class TSignal { Clicked, Triggered };
+// What a control (Clicked) or a menu item (Triggered) does, and the timer's
+// tick (Timeout), which the form gives by its timer rather than by a
+// connection.
+enum class TSignal { Clicked, Triggered, Timeout };
 
 // The form's connection of a control's or menu item's event to the window's
 // slot, which the game names the same.
@@ -95,3 +92,15 @@ struct TFormDescription {
 };
 
 extern const TFormDescription KavelinForm;
+
+// The control, menu item or timer of Form by the name a front end asks for.
+// A name the form does not have, or not as that kind, is a fault of the
+// build: the program stops there, at start-up, naming it on stderr, the same
+// in every front end (the page's program has no exceptions to throw).
+const TControlDescription &FormControlNamed(const TFormDescription &Form, std::string_view Name,
+                                            TControlKind Kind);
+const TMenuEntryDescription &FormMenuItemNamed(const TFormDescription &Form, std::string_view Name);
+const TTimerDescription &FormTimerNamed(const TFormDescription &Form, std::string_view Name);
+// Stops the program the same way for a name that a front end found no
+// control of; What is the kind in words ("static text").
+[[noreturn]] void NoControlNamed(std::string_view What, std::string_view Name);

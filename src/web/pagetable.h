@@ -1,18 +1,14 @@
-// What the script needs of the form description, generated from kavelin.ui
-// with the page itself (generate/page_table.py): the connections of the
-// controls' events to the game's handlers, and every text of the page that
-// the player's language replaces, with the captions the controls start with. The places and sizes
-// are the page's own business: its HTML and CSS hold them.
+// What the script needs of the form description beyond the form's own table,
+// generated from kavelin.ui with the page itself (generate/page.py): every
+// text of the page that the player's language replaces, with the captions the
+// controls start with. The places and sizes are the page's own business: its
+// HTML and CSS hold them; which handler each event runs, the dispatch
+// (wiring/dispatch.h) reads from the form's table.
 #pragma once
 
 #include "texts/text.h"
 
 #include <span>
-
-struct TPageConnection {
-    const char *Sender;
-    const char *Slot;
-};
 
 // Where a text of the form goes: the element's text, an attribute of it, the
 // document's title, or a part of a cell's name (its place, and the word for
@@ -27,7 +23,6 @@ struct TPageText {
     bool Translated;
 };
 
-extern const std::span<const TPageConnection> PageConnections;
 extern const std::span<const TPageText> PageTexts;
 // The controls whose captions a screen reader is told of when they change:
 // the push button, the label the form marks as a notification (the count)
@@ -35,5 +30,3 @@ extern const std::span<const TPageText> PageTexts;
 extern const char *const PageButton;
 extern const char *const PageCountLabel;
 extern const char *const PageDealLabel;
-// The form's one timer, by its name, and the handler of its ticks.
-extern const TPageConnection PageTimer;

@@ -5,8 +5,6 @@
 #include "pagetable.h"
 #include "pagetexts.h"
 
-#include <cstdlib>
-
 namespace {
 
 const char *Attribute(TPageTextPlace Place) {
@@ -39,12 +37,12 @@ TWebForm::TWebForm(TTranslation Language, std::string Tag)
     : Language(std::move(Language)), Tag(std::move(Tag)) {
     ShowTexts();
     Game.emplace(*this);
-    for (std::size_t Index = 0; Index < PageConnections.size(); ++Index) {
-        const TPageConnection &Connection = PageConnections[Index];
-        Wires.push_back({Connection.Sender, TKavelinGame::HandlerNamed(Connection.Slot)});
-        kavelin_dom_connect(Connection.Sender, static_cast<int>(Index));
-    }
-    Wires.push_back({PageTimer.Sender, TKavelinGame::HandlerNamed(PageTimer.Slot)});
+    // The page numbers each event by its route; the timer's is raised by its
+    // ticks, not by a click.
+    const std::span<const TRoute> Routes = Dispatch.Routes();
+    for (std::size_t Index = 0; Index < Routes.size(); ++Index)
+        if (Routes[Index].Signal != TSignal::Timeout)
+            kavelin_dom_connect(Routes[Index].Sender, static_cast<int>(Index));
     Game->FormCreate();
     Heard = Scene();
     kavelin_dom_ready();
@@ -103,10 +101,9 @@ TDomStaticText::TNamer TWebForm::CellNamer(std::string_view Name) const {
 }
 
 ITimer &TWebForm::TimerNamed(std::string_view Name) {
-    if (Name != PageTimer.Sender)
-        std::abort();
+    FormTimerNamed(KavelinForm, Name);
     if (!tiShow)
-        tiShow.emplace(static_cast<int>(PageConnections.size()));
+        tiShow.emplace(static_cast<int>(Dispatch.TickRoute()));
     return *tiShow;
 }
 
@@ -128,12 +125,10 @@ std::u16string TWebForm::Translate(const TText &Text) const { return Language.Of
 
 std::uint32_t TWebForm::TickCount() const { return kavelin_dom_tick_count(); }
 
+// What changed is told to a screen reader once the handler has run.
 void TWebForm::Raise(int Index) {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= Wires.size())
-        return;
-    const TWire &Wire = Wires[static_cast<std::size_t>(Index)];
-    (*Game.*Wire.Handler)();
-    Announce();
+    if (Index >= 0 && Dispatch.Run(*Game, static_cast<std::size_t>(Index)))
+        Announce();
 }
 
 void TWebForm::MessageClosed() {
@@ -141,11 +136,7 @@ void TWebForm::MessageClosed() {
     Announce();
 }
 
-void TWebForm::Run(std::string_view Sender) {
-    for (const TWire &Wire : Wires)
-        if (Wire.Sender == Sender)
-            (*Game.*Wire.Handler)();
-}
+void TWebForm::Run(std::string_view Sender) { Dispatch.Run(*Game, Sender, TSignal::Triggered); }
 
 TWebForm::TScene TWebForm::Scene() {
     TScene Now;

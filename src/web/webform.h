@@ -7,6 +7,7 @@
 #include "game/kavelingame.h"
 #include "pagetable.h"
 #include "texts/translation.h"
+#include "wiring/dispatch.h"
 
 #include <forward_list>
 #include <optional>
@@ -14,7 +15,9 @@
 #include <vector>
 
 // The elements of one kind that the game has asked for, each made the first
-// time its name is asked for.
+// time its name is asked for; the form's table has vouched for the name
+// (FormControlNamed), so that a misspelt one stops the game at start-up
+// rather than failing later in the page.
 template <class Control> class TDomControls {
 public:
     Control *Find(std::string_view Name) {
@@ -41,18 +44,25 @@ public:
 
     // A control whose caption the game reads back starts with the form's.
     IStaticText &StaticTextNamed(std::string_view Name) override {
+        FormControlNamed(KavelinForm, Name, TControlKind::StaticText);
         return StaticTexts.Named(Name, FormCaption(Name), CellNamer(Name));
     }
-    IShape &ShapeNamed(std::string_view Name) override { return Shapes.Named(Name); }
+    IShape &ShapeNamed(std::string_view Name) override {
+        FormControlNamed(KavelinForm, Name, TControlKind::Shape);
+        return Shapes.Named(Name);
+    }
     ILabel &LabelNamed(std::string_view Name) override {
+        FormControlNamed(KavelinForm, Name, TControlKind::Label);
         return Labels.Named(Name, FormCaption(Name));
     }
     IButton &ButtonNamed(std::string_view Name) override {
+        FormControlNamed(KavelinForm, Name, TControlKind::Button);
         return Buttons.Named(Name, FormCaption(Name));
     }
-    // A click raised from code runs the handlers the item's clicks run.
+    // A click raised from code runs the handler the item's clicks run.
     IMenuItem &MenuItemNamed(std::string_view Name) override {
-        return MenuItems.Named(Name, [this, Sender = std::string(Name)] { Run(Sender); });
+        const char *Sender = FormMenuItemNamed(KavelinForm, Name).Name;
+        return MenuItems.Named(Name, [this, Sender] { Run(Sender); });
     }
     ITimer &TimerNamed(std::string_view Name) override;
 
@@ -61,17 +71,13 @@ public:
     std::u16string Translate(const TText &Text) const override;
     std::uint32_t TickCount() const override;
 
-    // Event Index of the page: a connection of the form, or the timer's tick.
+    // Event Index of the page: the place of its route in the dispatch, a
+    // connection of the form or the timer's tick.
     void Raise(int Index);
     // The message dialog has been closed.
     void MessageClosed();
 
 private:
-    struct TWire {
-        std::string Sender;
-        TKavelinGame::THandler Handler;
-    };
-
     // What a screen reader has last been told of: the button's caption, the
     // count, how often a deal has written its label, and the board.
     struct TScene {
@@ -100,7 +106,7 @@ private:
     TDomControls<TDomButton> Buttons;
     TDomControls<TDomMenuItem> MenuItems;
     std::optional<TDomTimer> tiShow;
-    std::vector<TWire> Wires;
+    const TDispatch Dispatch{KavelinForm};
     // The board's cells, in the form's order.
     std::vector<std::string> Cells;
     TScene Heard;

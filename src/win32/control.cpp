@@ -1,5 +1,6 @@
 #include "control.h"
 
+#include "controlids.h"
 #include "utf16.h"
 
 // Under Wine every call that reaches the window server costs the start-up
@@ -8,11 +9,12 @@
 TControl::TControl(const TControlDescription &Form, HWND Parent, const wchar_t *ClassName,
                    DWORD Style, const RECT &Box, HFONT Font, std::u16string_view Caption)
     : Form(Form),
-      Window(CreateWindowExW(
-          WS_EX_NOPARENTNOTIFY, ClassName, Wide(Caption).c_str(),
-          WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, Box.left, Box.top, Box.right - Box.left,
-          Box.bottom - Box.top, Parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Form.Id)),
-          reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Parent, GWLP_HINSTANCE)), nullptr)) {
+      Window(CreateWindowExW(WS_EX_NOPARENTNOTIFY, ClassName, Wide(Caption).c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, Box.left, Box.top,
+                             Box.right - Box.left, Box.bottom - Box.top, Parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(Form))),
+                             reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Parent, GWLP_HINSTANCE)),
+                             nullptr)) {
     SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
 }
 

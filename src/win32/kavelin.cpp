@@ -1,5 +1,6 @@
 #include "kavelin.h"
 
+#include "controlids.h"
 #include "firstpicture.h"
 #include "utf16.h"
 
@@ -17,12 +18,14 @@ constexpr DWORD WindowStyle =
 // The form's one timer, which is not a control, by its ID for SetTimer.
 constexpr UINT_PTR TimerId = 1;
 
+// The control made from the form's row of Name, which the form gives as Kind.
 template <class Control>
-Control &Named(std::deque<Control> &Controls, std::string_view Name, const char *Kind) {
+Control &Named(std::deque<Control> &Controls, std::string_view Name, TControlKind Kind) {
+    const TControlDescription &Row = FormControlNamed(KavelinForm, Name, Kind);
     for (Control &Each : Controls)
-        if (Each.Description().Name == Name)
+        if (&Each.Description() == &Row)
             return Each;
-    throw std::logic_error(std::string("the form has no ") + Kind + " " + std::string(Name));
+    NoControlNamed("control", Name);
 }
 
 // Frame moved into Area as little as it takes, and cut to it where larger.
@@ -42,14 +45,14 @@ HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
 } // namespace
 
 TfKavelin::TfKavelin(HINSTANCE Instance, const TTranslation &Language)
-    : Form(KavelinForm), Translation(Language), Scale(SystemDesignScale()), Fonts(Scale) {
+    : Form(KavelinForm), Dispatch(Form), Translation(Language), Scale(SystemDesignScale()),
+      Fonts(Scale) {
     Menu.emplace(Form, Window, [this](const TCaption &Caption) { return Translation.Of(Caption); });
     CreateMainWindow(Instance);
     BuildControls();
     tiShow.emplace(Window, TimerId);
     FitClientArea();
     Play.emplace(static_cast<IForm &>(*this));
-    Wire();
     Play->FormCreate();
 }
 
@@ -162,24 +165,6 @@ void TfKavelin::FitClientArea() {
                      Placed.bottom - Placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int TfKavelin::ControlId(std::string_view Name) const {
-    for (const TControlDescription &Control : Form.Controls)
-        if (Control.Name == Name)
-            return Control.Id;
-    for (const TMenuEntryDescription &Entry : Form.Menu)
-        if (Entry.Name == Name)
-            return Entry.Id;
-    throw std::logic_error("a connection starts at " + std::string(Name) +
-                           ", which the form does not hold");
-}
-
-void TfKavelin::Wire() {
-    for (const TConnection &Connection : Form.Connections)
-        Wires.push_back({ControlId(Connection.Sender), Connection.Signal,
-                         TKavelinGame::HandlerNamed(Connection.Slot)});
-    TimerHandler = TKavelinGame::HandlerNamed(Form.Timer.Handler);
-}
-
 void TfKavelin::Show(int ShowCommand) {
     std::vector<HWND> Controls;
     for (const TStaticTextControl &Each : StaticTexts)
@@ -233,7 +218,7 @@ LRESULT TfKavelin::Receive(UINT Message, WPARAM W, LPARAM L) {
         return 0;
     case WM_TIMER:
         if (tiShow && W == tiShow->TimerId() && Play)
-            ((*Play).*TimerHandler)();
+            Dispatch.Run(*Play, Form.Timer.Name, TSignal::Timeout);
         return 0;
     case WM_PAINT:
         PaintShapes();
@@ -273,7 +258,7 @@ LRESULT TfKavelin::Receive(UINT Message, WPARAM W, LPARAM L) {
 void TfKavelin::Command(WPARAM W, LPARAM L) {
     if (!Play)
         return;
-    const auto Id = static_cast<std::int32_t>(LOWORD(W));
+    const char *Sender = NameOfId(static_cast<std::int32_t>(LOWORD(W)));
     const UINT Code = HIWORD(W);
     TSignal Signal;
     if (L == 0 && Code == 0)
@@ -282,11 +267,8 @@ void TfKavelin::Command(WPARAM W, LPARAM L) {
         Signal = TSignal::Clicked;
     else
         return;
-    for (const TWire &Each : Wires)
-        if (Each.Id == Id && Each.Signal == Signal) {
-            ((*Play).*Each.Handler)();
-            return;
-        }
+    if (Sender)
+        Dispatch.Run(*Play, Sender, Signal);
 }
 
 HBRUSH TfKavelin::CaptionColours(HWND Control, HDC Canvas) const {
@@ -300,21 +282,26 @@ HBRUSH TfKavelin::CaptionColours(HWND Control, HDC Canvas) const {
 }
 
 IStaticText &TfKavelin::StaticTextNamed(std::string_view Name) {
-    return Named(StaticTexts, Name, "static text");
+    return Named(StaticTexts, Name, TControlKind::StaticText);
 }
-IShape &TfKavelin::ShapeNamed(std::string_view Name) { return Named(Shapes, Name, "shape"); }
-ILabel &TfKavelin::LabelNamed(std::string_view Name) { return Named(Labels, Name, "label"); }
-IButton &TfKavelin::ButtonNamed(std::string_view Name) { return Named(Buttons, Name, "button"); }
+IShape &TfKavelin::ShapeNamed(std::string_view Name) {
+    return Named(Shapes, Name, TControlKind::Shape);
+}
+ILabel &TfKavelin::LabelNamed(std::string_view Name) {
+    return Named(Labels, Name, TControlKind::Label);
+}
+IButton &TfKavelin::ButtonNamed(std::string_view Name) {
+    return Named(Buttons, Name, TControlKind::Button);
+}
 
 IMenuItem &TfKavelin::MenuItemNamed(std::string_view Name) {
-    if (TMenuItemControl *Item = Menu->Named(Name))
+    if (TMenuItemControl *Item = Menu->Named(FormMenuItemNamed(Form, Name).Name))
         return *Item;
-    throw std::logic_error("the form has no menu item " + std::string(Name));
+    NoControlNamed("menu item", Name);
 }
 
 ITimer &TfKavelin::TimerNamed(std::string_view Name) {
-    if (Name != Form.Timer.Name)
-        throw std::logic_error("the window has no timer " + std::string(Name));
+    FormTimerNamed(Form, Name);
     return *tiShow;
 }
 

@@ -1,7 +1,7 @@
 // The game's one window in Win32: the window class "TfKavelin", laid out from
 // the form's table and scaled from its design resolution. It serves the game
-// as its form and hands every event that the form connects to the game's
-// handler of the same name.
+// as its form and hands every event that the form connects, and the timer's
+// tick, to the game's dispatch.
 #pragma once
 
 #include "button.h"
@@ -15,6 +15,7 @@
 #include "systemscale.h"
 #include "texts/translation.h"
 #include "timer.h"
+#include "wiring/dispatch.h"
 
 #include <windows.h>
 
@@ -45,11 +46,9 @@ private:
     void BuildControls();
     void FitClientArea();
     void PaintShapes();
-    void Wire();
     void Command(WPARAM W, LPARAM L);
     HBRUSH CaptionColours(HWND Control, HDC Canvas) const;
     const TShapeControl *ShapeUnder(const TControlDescription &Control) const;
-    int ControlId(std::string_view Name) const;
 
     IStaticText &StaticTextNamed(std::string_view Name) override;
     IShape &ShapeNamed(std::string_view Name) override;
@@ -62,14 +61,8 @@ private:
     std::u16string Translate(const TText &Text) const override;
     std::uint32_t TickCount() const override;
 
-    // An event of the form and the handler it runs.
-    struct TWire {
-        std::int32_t Id;
-        TSignal Signal;
-        TKavelinGame::THandler Handler;
-    };
-
     const TFormDescription &Form;
+    const TDispatch Dispatch;
     const TTranslation Translation;
     const TDesignScale Scale;
     TFonts Fonts;
@@ -80,8 +73,6 @@ private:
     std::deque<TButtonControl> Buttons;
     std::optional<TMainMenu> Menu;
     std::optional<TTimerControl> tiShow;
-    std::vector<TWire> Wires;
-    TKavelinGame::THandler TimerHandler = nullptr;
     // Made last, from the controls above.
     std::optional<TKavelinGame> Play;
 };

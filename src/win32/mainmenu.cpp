@@ -1,5 +1,6 @@
 #include "mainmenu.h"
 
+#include "controlids.h"
 #include "utf16.h"
 
 #include <vector>
@@ -23,7 +24,9 @@ void TMenuItemControl::SetChecked(bool Checked) {
     CheckMenuItem(Menu, Position, MF_BYPOSITION | (Checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void TMenuItemControl::Click() { SendMessageW(Window, WM_COMMAND, MAKEWPARAM(Form.Id, 0), 0); }
+void TMenuItemControl::Click() {
+    SendMessageW(Window, WM_COMMAND, MAKEWPARAM(MenuCommandId(Form), 0), 0);
+}
 
 TMainMenu::TMainMenu(const TFormDescription &Form, const HWND &Window,
                      const std::function<std::u16string(const TCaption &)> &Caption)
@@ -44,7 +47,7 @@ TMainMenu::TMainMenu(const TFormDescription &Form, const HWND &Window,
                         Text.c_str());
         } else {
             AppendMenuW(Parent, MF_STRING | (Entry.Checked ? MF_CHECKED : MF_UNCHECKED),
-                        static_cast<UINT_PTR>(Entry.Id), Text.c_str());
+                        static_cast<UINT_PTR>(MenuCommandId(Entry)), Text.c_str());
         }
         Items.emplace_back(Entry, Window, Parent, Position++);
     }

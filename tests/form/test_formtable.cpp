@@ -30,10 +30,8 @@ TEST(FormTable, TheWindow) {
     EXPECT_EQ(KavelinForm.PlaceTop, 137);
 }
 
-TEST(FormTable, ControlsWithTheirIdsNumbersAndCaptions) {
+TEST(FormTable, ControlsWithTheirNumbersAndCaptions) {
     ASSERT_EQ(KavelinForm.Controls.size(), 36u);
-    for (std::size_t Index = 0; Index < KavelinForm.Controls.size(); ++Index)
-        EXPECT_EQ(KavelinForm.Controls[Index].Id, static_cast<std::int32_t>(Index + 1));
 
     const TControlDescription &Heading = Control("StaticText1");
     EXPECT_EQ(Heading.Kind, TControlKind::StaticText);
@@ -71,7 +69,6 @@ TEST(FormTable, TheMenuDepthFirst) {
     ASSERT_EQ(KavelinForm.Menu.size(), 17u);
     for (std::size_t Index = 0; Index < KavelinForm.Menu.size(); ++Index) {
         const TMenuEntryDescription &Entry = KavelinForm.Menu[Index];
-        EXPECT_EQ(Entry.Id, static_cast<std::int32_t>(1001 + Index));
         EXPECT_LT(Entry.Parent, static_cast<std::int32_t>(Index)) << Entry.Name;
         if (Entry.Parent >= 0) {
             EXPECT_TRUE(KavelinForm.Menu[Entry.Parent].Submenu) << Entry.Name;

@@ -26,14 +26,12 @@ class TheGamesForm(unittest.TestCase):
         self.assertEqual((form.place_left, form.place_top), (151, 137))
         self.assertEqual(form.font_height, 18)
 
-    def test_controls_in_the_forms_order_with_their_ids(self):
+    def test_controls_in_the_forms_order(self):
         names = [control.name for control in self.form.controls]
         cells = [f"{r}{c}" for r in range(1, 5) for c in range(1, 5)]
         self.assertEqual(names, ["StaticText1", "laMoves", "laMove"]
                          + [f"shGrid{cell}" for cell in cells]
                          + [f"stGrid{cell}" for cell in cells] + ["btStart"])
-        self.assertEqual([control.id for control in self.form.controls],
-                         list(range(1, len(names) + 1)))
 
     def test_the_board(self):
         for index in range(16):
@@ -70,22 +68,22 @@ class TheGamesForm(unittest.TestCase):
         self.assertEqual((button.fill, button.right_edge), (None, None))
         for name in ("laMoves", "laMove"):
             label = self.form.control(name)
-            self.assertEqual((label.kind, label.right_edge), ("AutoSizeLabel", 415))
+            self.assertEqual((label.kind, label.right_edge), (formui.LABEL, 415))
             self.assertEqual(label.accessible_group.source, "Moves")
             self.assertIsNone(label.tab_order, "the keyboard does not stop on a label")
         self.assertEqual(self.form.control("laMoves").accessible_group_role, "StatusBar")
         self.assertEqual(self.form.control("laMove").accessible_role, "Notification")
 
     def test_menu_depth_first_with_its_marks(self):
-        rows = [(entry.name, entry.id, entry.parent, entry.submenu, entry.checkable,
-                 entry.checked) for entry in self.form.menu]
+        rows = [(entry.name, entry.parent, entry.submenu, entry.checkable, entry.checked)
+                for entry in self.form.menu]
         self.assertEqual(rows[:6], [
-            ("mGame", 1001, None, True, False, False),
-            ("mGameNew", 1002, 0, False, False, False),
-            ("mGameExit", 1003, 0, False, False, False),
-            ("mOptions", 1004, None, True, False, False),
-            ("mOptionsLevel", 1005, 3, True, False, False),
-            ("mOptionsLevel1", 1006, 4, False, True, True),
+            ("mGame", None, True, False, False),
+            ("mGameNew", 0, False, False, False),
+            ("mGameExit", 0, False, False, False),
+            ("mOptions", None, True, False, False),
+            ("mOptionsLevel", 3, True, False, False),
+            ("mOptionsLevel1", 4, False, True, True),
         ])
         names = [entry.name for entry in self.form.menu]
         self.assertEqual(names[6:], ["mOptionsLevel2", "mOptionsLevel3", "mOptionsInterval"]

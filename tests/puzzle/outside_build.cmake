@@ -1,11 +1,12 @@
 # Compiles the puzzle and the game sources alone, with the texts they use,
 # with src/ on the include path and runs the result; also makes sure that
-# they and the rooms beside the game, the form and the texts, include
-# nothing of a toolkit, neither Qt nor Windows.
+# they, the rooms beside the game (the form and the texts) and the wiring
+# above it include nothing of a toolkit, neither Qt nor Windows.
 file(GLOB sources ${SRC}/puzzle/*.cpp ${SRC}/game/*.cpp ${SRC}/texts/text.cpp)
 file(GLOB shared ${SRC}/form/*.cpp ${SRC}/form/*.h ${SRC}/texts/*.cpp ${SRC}/texts/*.h)
 file(GLOB headers ${SRC}/puzzle/*.h ${SRC}/game/*.h)
-foreach(file IN LISTS sources shared headers)
+file(GLOB wiring ${SRC}/wiring/*.cpp ${SRC}/wiring/*.h)
+foreach(file IN LISTS sources shared headers wiring)
     file(STRINGS ${file} toolkit_lines
         REGEX "#include *<Q|#include *\"Q|Q_OBJECT|#include *<[Ww]indows.h>|#include *<win")
     if(toolkit_lines)

@@ -14,6 +14,7 @@
 //                              and About boxes
 // Each prints one JSON document a line, and ends with status 0 if every check
 // held, 1 otherwise.
+#include "controlids.h"
 #include "game/gametexts.h"
 #include "kavelin.h"
 #include "texts/translation.h"
@@ -63,10 +64,10 @@ std::wstring Wide(std::u16string_view Text) { return {Text.begin(), Text.end()};
 int IdOf(const char *Name) {
     for (const TControlDescription &Control : KavelinForm.Controls)
         if (std::string_view(Control.Name) == Name)
-            return Control.Id;
+            return ControlId(Control);
     for (const TMenuEntryDescription &Entry : KavelinForm.Menu)
         if (std::string_view(Entry.Name) == Name)
-            return Entry.Id;
+            return MenuCommandId(Entry);
     return 0;
 }
 

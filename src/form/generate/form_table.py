@@ -19,12 +19,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from cstrings import narrow, write  # noqa: E402
 import formui  # noqa: E402
 
-KINDS = {
-    "StaticText": "StaticText",
-    "AutoSizeLabel": "Label",
-    "Shape": "Shape",
-    "CaptionButton": "Button",
-}
 SIGNALS = {"clicked": "Clicked", "triggered": "Triggered"}
 
 
@@ -51,7 +45,7 @@ def control_row(context, control):
     edge = control.right_edge if control.right_edge is not None else "NoRightEdge"
     ink = (f"true, {colour(control.text_colour)}" if control.text_colour is not None
            else "false, 0x000000")
-    return (f"    {{TControlKind::{KINDS[control.kind]}, {narrow(control.name)}, {control.id}, "
+    return (f"    {{TControlKind::{control.kind}, {narrow(control.name)}, "
             f"{{{box.left}, {box.top}, {box.width}, {box.height}}}, {control.font_height}, "
             f"{str(control.bold).lower()}, {caption(control.caption)}, "
             f"{colour(control.fill or formui.DEFAULT_FILL)}, {edge}, {ink}, "
@@ -61,7 +55,7 @@ def control_row(context, control):
 
 def menu_row(entry):
     parent = entry.parent if entry.parent is not None else -1
-    return (f"    {{{narrow(entry.name)}, {entry.id}, {parent}, {str(entry.submenu).lower()}, "
+    return (f"    {{{narrow(entry.name)}, {parent}, {str(entry.submenu).lower()}, "
             f"{caption(entry.caption)}, {str(entry.checked).lower()}}},")
 
 
@@ -71,12 +65,8 @@ def connection_row(connection):
 
 
 def generate(form, form_name, header):
-    ids = ", ".join(f"{control.name} {control.id}" for control in form.controls)
-    commands = ", ".join(f"{entry.name} {entry.id}" for entry in form.menu)
     lines = [
         f"// Generated from {form_name} by form_table.py; edit the form, not this.",
-        f"// Control IDs: {ids}.",
-        f"// Menu command IDs: {commands}.",
         "",
         f'#include "{header}"',
         "",

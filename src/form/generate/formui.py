@@ -56,10 +56,8 @@ class Rect:
 class Control:
     """One control of the window's client area, in the form's order."""
     name: str
-    # The form's class: StaticText, AutoSizeLabel, Shape or CaptionButton.
+    # What the control is, whatever a toolkit calls it: one of KINDS.
     kind: str
-    # 1 + its place among the form's controls.
-    id: int
     box: Rect
     caption: Text
     # Character height in design units; the window's unless the control has
@@ -89,8 +87,6 @@ class MenuEntry:
     """A menu of the menu bar, a submenu or an item, depth first: every entry
     after the one it opens from, each menu's entries in their order."""
     name: str
-    # 1001 + its place in this list.
-    id: int
     # The entry it opens from, by its place in the list; None for the bar.
     parent: int | None
     submenu: bool
@@ -135,12 +131,17 @@ class Form:
         return next(control for control in self.controls if control.name == name)
 
 
-CONTROL_KINDS = ("StaticText", "AutoSizeLabel", "Shape", "CaptionButton")
+# The kinds of control a front end makes, by the class the form gives each
+# (the form's classes are the Qt window's own widgets): a centred caption that
+# takes clicks, a caption that sizes itself, a framed rectangle, the push
+# button.
+STATIC_TEXT, LABEL, SHAPE, BUTTON = "StaticText", "Label", "Shape", "Button"
+KINDS = (STATIC_TEXT, LABEL, SHAPE, BUTTON)
+CONTROL_CLASSES = {"StaticText": STATIC_TEXT, "AutoSizeLabel": LABEL, "Shape": SHAPE,
+                   "CaptionButton": BUTTON}
 SIGNALS = {"clicked()": "clicked", "triggered()": "triggered"}
 # A shape's default brush.
 DEFAULT_FILL = Colour(255, 255, 255)
-FIRST_CONTROL_ID = 1
-FIRST_MENU_ID = 1001
 # The timer is named after its handler: tiShowTimer is the tick of tiShow.
 TIMER_PREFIX = "ti"
 TIMER_SUFFIX = "Timer"
@@ -192,11 +193,12 @@ def _optional_colour(element, name):
 
 def _controls(context, client, window_font, tab_order):
     controls = []
-    for index, widget in enumerate(client.findall("widget")):
-        kind, name = widget.get("class"), widget.get("name")
-        if kind not in CONTROL_KINDS:
-            raise FormError(f"{name} is a {kind}, which is none of the form's controls "
-                            f"({', '.join(CONTROL_KINDS)})")
+    for widget in client.findall("widget"):
+        form_class, name = widget.get("class"), widget.get("name")
+        if form_class not in CONTROL_CLASSES:
+            raise FormError(f"{name} is a {form_class}, which is none of the form's controls "
+                            f"({', '.join(CONTROL_CLASSES)})")
+        kind = CONTROL_CLASSES[form_class]
         box = _need(_prop(widget, "geometry"), f"geometry of {name}")
         own_height = _prop(widget, "designFontHeight")
         font = _prop(widget, "font")
@@ -206,12 +208,11 @@ def _controls(context, client, window_font, tab_order):
         controls.append(Control(
             name=name,
             kind=kind,
-            id=FIRST_CONTROL_ID + index,
             box=Rect(*(_number(box, part) for part in ("x", "y", "width", "height"))),
             caption=_text(context, caption if caption is not None else ET.Element("string")),
             font_height=int(own_height.text) if own_height is not None else window_font,
             bold=font is not None and font.findtext("bold") == "true",
-            fill=(fill or DEFAULT_FILL) if kind == "Shape" else fill,
+            fill=(fill or DEFAULT_FILL) if kind == SHAPE else fill,
             text_colour=_optional_colour(widget, "fontColor"),
             right_edge=int(edge.text) if edge is not None else None,
             accessible_name=_optional_text(context, widget, "accessibleName"),
@@ -241,7 +242,7 @@ def _menu(context, window, menu_bar):
             index = len(entries)
             if name in menus:
                 title = _need(_prop(menus[name], "title"), f"title of {name}")
-                entries.append(MenuEntry(name, FIRST_MENU_ID + index, parent_index, True,
+                entries.append(MenuEntry(name, parent_index, True,
                                          _text(context, title), False, False))
                 add(menus[name], index)
             elif name in actions:
@@ -249,7 +250,7 @@ def _menu(context, window, menu_bar):
                 text = _need(_prop(action, "text"), f"text of {name}")
                 checkable, checked = (_prop(action, flag) for flag in ("checkable", "checked"))
                 entries.append(MenuEntry(
-                    name, FIRST_MENU_ID + index, parent_index, False, _text(context, text),
+                    name, parent_index, False, _text(context, text),
                     checkable is not None and checkable.text == "true",
                     checked is not None and checked.text == "true"))
             elif name != "separator":

@@ -4,9 +4,8 @@
 #include "widgets/messagedialog.h"
 #include "widgets/nomaximise.h"
 
-#include <stdexcept>
-
-TfKavelin::TfKavelin(QWidget *parent) : QMainWindow(parent), Game(BuildForm()) {
+TfKavelin::TfKavelin(QWidget *parent)
+    : QMainWindow(parent), Dispatch(KavelinForm), Game(BuildForm()) {
     Game.FormCreate();
 }
 
@@ -36,43 +35,59 @@ IForm &TfKavelin::BuildForm() {
 }
 
 void TfKavelin::Wire() {
-    for (const TConnection &Connection : KavelinForm.Connections) {
-        const TKavelinGame::THandler Handler = TKavelinGame::HandlerNamed(Connection.Slot);
-        const auto Go = [this, Handler] { Run(Handler); };
-        if (Connection.Signal == TSignal::Triggered)
-            connect(&Named<QAction>(Connection.Sender), &QAction::triggered, this, Go);
-        else if (auto *Text = findChild<StaticText *>(QString::fromUtf8(Connection.Sender)))
-            connect(Text, &StaticText::clicked, this, Go);
-        else
-            connect(&Named<QAbstractButton>(Connection.Sender), &QAbstractButton::clicked, this,
-                    Go);
+    for (const TRoute &Route : Dispatch.Routes()) {
+        const auto Go = [this, Sender = std::string_view(Route.Sender), Signal = Route.Signal] {
+            Dispatch.Run(Game, Sender, Signal);
+        };
+        switch (Route.Signal) {
+        case TSignal::Triggered:
+            connect(&Named<QAction>(Route.Sender), &QAction::triggered, this, Go);
+            break;
+        case TSignal::Timeout:
+            connect(&Named<Timer>(Route.Sender), &QTimer::timeout, this, Go);
+            break;
+        case TSignal::Clicked:
+            if (auto *Text = findChild<StaticText *>(QString::fromUtf8(Route.Sender)))
+                connect(Text, &StaticText::clicked, this, Go);
+            else
+                connect(&Named<QAbstractButton>(Route.Sender), &QAbstractButton::clicked, this, Go);
+            break;
+        }
     }
-    const TKavelinGame::THandler Tick = TKavelinGame::HandlerNamed(KavelinForm.Timer.Handler);
-    connect(tiShow, &QTimer::timeout, this, [this, Tick] { Run(Tick); });
 }
-
-void TfKavelin::Run(TKavelinGame::THandler Handler) { (Game.*Handler)(); }
 
 template <class Control> Control &TfKavelin::Named(std::string_view Name) {
     const QString ObjectName = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
     auto *Found = ObjectName == objectName() ? nullptr : findChild<Control *>(ObjectName);
     if (!Found)
-        throw std::logic_error("the form has no control " + std::string(Name));
+        NoControlNamed("control", Name);
     return *Found;
 }
 
-IStaticText &TfKavelin::StaticTextNamed(std::string_view Name) { return Named<StaticText>(Name); }
-IShape &TfKavelin::ShapeNamed(std::string_view Name) { return Named<Shape>(Name); }
-ILabel &TfKavelin::LabelNamed(std::string_view Name) { return Named<AutoSizeLabel>(Name); }
-IButton &TfKavelin::ButtonNamed(std::string_view Name) { return Named<CaptionButton>(Name); }
-ITimer &TfKavelin::TimerNamed(std::string_view Name) { return Named<Timer>(Name); }
+// Each name is checked against the form first, so that an unknown one stops
+// the game with the same message in every front end.
+IStaticText &TfKavelin::StaticTextNamed(std::string_view Name) {
+    return Named<StaticText>(FormControlNamed(KavelinForm, Name, TControlKind::StaticText).Name);
+}
+IShape &TfKavelin::ShapeNamed(std::string_view Name) {
+    return Named<Shape>(FormControlNamed(KavelinForm, Name, TControlKind::Shape).Name);
+}
+ILabel &TfKavelin::LabelNamed(std::string_view Name) {
+    return Named<AutoSizeLabel>(FormControlNamed(KavelinForm, Name, TControlKind::Label).Name);
+}
+IButton &TfKavelin::ButtonNamed(std::string_view Name) {
+    return Named<CaptionButton>(FormControlNamed(KavelinForm, Name, TControlKind::Button).Name);
+}
+ITimer &TfKavelin::TimerNamed(std::string_view Name) {
+    return Named<Timer>(FormTimerNamed(KavelinForm, Name).Name);
+}
 
 IMenuItem &TfKavelin::MenuItemNamed(std::string_view Name) {
-    const QAction &Action = Named<QAction>(Name);
+    const QAction &Action = Named<QAction>(FormMenuItemNamed(KavelinForm, Name).Name);
     for (MenuItem &Item : MenuItems)
         if (&Item.Action == &Action)
             return Item;
-    throw std::logic_error("the form has no menu item " + std::string(Name));
+    NoControlNamed("menu item", Name);
 }
 
 // Modal in its own event loop; once it returns, the game goes on.

@@ -1,6 +1,6 @@
 // The game's one window in Qt. Its controls come from the form description
-// kavelin.ui by uic; each event that the form connects runs the game's
-// handler of that name, which this window serves as its form.
+// kavelin.ui by uic; each event that the form connects, and the timer's tick,
+// goes to the game's dispatch, and the window serves the game as its form.
 #pragma once
 
 #include "game/kavelingame.h"
@@ -8,6 +8,7 @@
 #include "widgets/menuitem.h"
 #include "widgets/timer.h"
 #include "window/translated.h"
+#include "wiring/dispatch.h"
 
 #include <QMainWindow>
 
@@ -26,6 +27,8 @@ public:
 
 private:
     std::deque<MenuItem> MenuItems;
+    // Before the game, which is made from the window that wires to it.
+    const TDispatch Dispatch;
 
 public:
     TKavelinGame Game;
@@ -34,10 +37,9 @@ private:
     // Builds the window from its form and scales it; the game, made next,
     // takes its controls from what this has built.
     IForm &BuildForm();
-    // Connects each event of the form, and the timer's tick, to the game's
-    // handler that the form names for it.
+    // Connects the signal of each event that the dispatch routes, and the
+    // timer's tick, to the dispatch.
     void Wire();
-    void Run(TKavelinGame::THandler Handler);
 
     template <class Control> Control &Named(std::string_view Name);
 

@@ -1,8 +1,8 @@
 """Makes the game's page from the form description, as uic makes the Qt window
 from it: index.html with its style sheets, which show the form as designed
-before any script has run, and the C++ table that tells the script which
-event of which element runs which handler and where each translated text
-goes.
+before any script has run, and the C++ table that tells the script where
+each translated text goes. Which event of which element runs which handler
+the game's dispatch reads from the form's own table (src/wiring).
 
     page.py --layout NODE LAYOUT.js FORM.ui INDEX.html TABLE.cpp TEXTS.h LINGUIST.ts...
 
@@ -173,13 +173,13 @@ class Page:
         caption = html.escape(control.caption.source)
         bold = " b" if control.bold else ""
         self.needs(name, "Content", control.caption)
-        if control.kind == "Shape":
+        if control.kind == formui.SHAPE:
             return (f'<div class="sh" '
                     f'{self.placed(name, f"{place(box)};background:{control.fill.hex()}")}></div>')
-        if control.kind == "CaptionButton":
+        if control.kind == formui.BUTTON:
             return (f'<button type="button" class="bt{bold}" '
                     f'{self.placed(name, place(box, box[4]))}>{caption}</button>')
-        if control.kind == "AutoSizeLabel":
+        if control.kind == formui.LABEL:
             # A room from the window's left edge to the form's line, and in it
             # a gap as wide as the label's place that gives way to the label.
             room = f"--l:{box[0]};--t:{box[1]};--h:{box[3]};--f:{box[4]}"
@@ -404,17 +404,14 @@ class Page:
         form = self.form
         lines = ["// Generated from the form by page.py; edit the form, not this.", "",
                  '#include "pagetable.h"', "", "namespace {", "",
-                 "constexpr TPageConnection Connections[] = {"]
-        lines += [f"    {{{narrow(c.sender)}, {narrow(c.handler)}}},"
-                  for c in form.connections]
-        lines += ["};", "", "constexpr TPageText Texts[] = {"]
+                 "constexpr TPageText Texts[] = {"]
         for element_id, where, text in self.texts:
             lines.append(f"    {{{narrow(element_id)}, TPageTextPlace::{where}, "
                          f"{{{narrow(text.context)}, {narrow(text.source)}, "
                          f"{narrow(text.disambiguation)}}}, {str(text.translatable).lower()}}},")
-        button = [c.name for c in form.controls if c.kind == "CaptionButton"]
+        button = [c.name for c in form.controls if c.kind == formui.BUTTON]
         count = [c for c in form.controls if c.accessible_role == "Notification"]
-        dealt = [c.name for c in form.controls if c.kind == "AutoSizeLabel" and count
+        dealt = [c.name for c in form.controls if c.kind == formui.LABEL and count
                  and c.accessible_group == count[0].accessible_group and c is not count[0]]
         if len(button) != 1 or len(count) != 1 or len(dealt) != 1:
             raise formui.FormError("the page needs one push button, one notification label "
@@ -423,11 +420,7 @@ class Page:
                   f"const char *const PageButton = {narrow(button[0])};",
                   f"const char *const PageCountLabel = {narrow(count[0].name)};",
                   f"const char *const PageDealLabel = {narrow(dealt[0])};"]
-        timer = form.timer
-        lines += ["const std::span<const TPageConnection> PageConnections = Connections;",
-                  "const std::span<const TPageText> PageTexts = Texts;",
-                  f"const TPageConnection PageTimer = {{{narrow(timer.name)}, "
-                  f"{narrow(timer.handler)}}};", ""]
+        lines += ["const std::span<const TPageText> PageTexts = Texts;", ""]
         return "\n".join(lines)
 
 
