@@ -19,7 +19,6 @@ the later version. The reader and the session around it (a private Xvfb, the
 failure report with a picture of the screen, what the game printed and what
 Wine said) are those of the tests of the game under Wine, in ../windows."""
 
-import argparse
 import glob
 import os
 import re

@@ -24,7 +24,6 @@ Scenarios:
 """
 
 import os
-import re
 import sys
 import time
 
