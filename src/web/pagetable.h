@@ -1,5 +1,5 @@
 // What the script needs of the form description, generated from kavelin.ui
-// with the page itself (generate/page_table.py): the connections of the
+// with the page itself (generate/page.py): the connections of the
 // controls' events to the game's handlers, and every text of the page that
 // the player's language replaces, with the captions the controls start with. The places and sizes
 // are the page's own business: its HTML and CSS hold them.
