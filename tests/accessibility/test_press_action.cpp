@@ -171,7 +171,7 @@ private slots:
         SeedRandom(1);
         Click(Window->btStart);
         QCOMPARE(Outcome(*Window).Names, NamesOf(Window->Game.Board));
-        QCOMPARE(InterfaceOf(Window->btStart)->text(QAccessible::Name), QString("Done"));
+        QCOMPARE(InterfaceOf(Window->btStart)->text(QAccessible::Name), QString(EnglishText::Done));
     }
 
     void headingAndLabelsAreOnlyRead() {
@@ -194,7 +194,8 @@ private slots:
         QCOMPARE(Bar->child(1), InterfaceOf(Window->laMove));
         QCOMPARE(InterfaceOf(Window->laMoves)->role(), QAccessible::StaticText);
         QCOMPARE(InterfaceOf(Window->laMove)->role(), QAccessible::Notification);
-        QCOMPARE(InterfaceOf(Window->laMove)->text(QAccessible::Name), QString("Actual move:"));
+        QCOMPARE(InterfaceOf(Window->laMove)->text(QAccessible::Name),
+                 QString(EnglishText::ActualMove));
     }
 
     // A screen reader that keeps where each tile's text lies and how long it
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(PressedWhileOpen);
         QCOMPARE(DialogsOpened, 1);
         QVERIFY(Window->isVisible());
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
         QCOMPARE(BoardShown(*Window), Before.Shown);
         QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
         QVERIFY(Window->Game.Moves == Moves);

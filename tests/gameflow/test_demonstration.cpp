@@ -40,7 +40,7 @@ class TestDemonstration : public QObject {
             for (const TMoveStep Tile : {TMoveStep{4, 3}, {3, 3}, {3, 4}, {2, 4}, {2, 3}})
                 ClickTile(*Window, Tile);
         QVERIFY(ClickButtonCatching(*Window).Dialog.Opened);
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
     }
 
     Frame OnView() const { return {BoardShown(*Window), Window->laMove->text()}; }
@@ -48,7 +48,7 @@ class TestDemonstration : public QObject {
     // Ticks until the demonstration ends, at most Limit times.
     QList<Frame> RunToTheEnd(int Limit) {
         QList<Frame> Frames;
-        while (Window->btStart->text() == "Stop" && Frames.size() < Limit) {
+        while (Window->btStart->text() == QString(EnglishText::Stop) && Frames.size() < Limit) {
             if (!Tick(*Window))
                 break;
             Frames << OnView();
@@ -81,20 +81,21 @@ private slots:
             return;
         const TMoves Moves = Window->Game.Moves;
         const auto N = static_cast<int>(Moves.size());
-        QCOMPARE(Window->laMoves->text(), QStringLiteral("Maximum moves: %1").arg(N));
+        QCOMPARE(Window->laMoves->text(), QString(EnglishText::MaximumMovesCount).arg(N));
         QCOMPARE(ScrambleAfter(Moves, N), Window->Game.StartBoard);
 
         Click(Window->btStart);
-        QCOMPARE(Window->btStart->text(), QString("Stop"));
-        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, "Actual move:"}));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Stop));
+        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, EnglishText::ActualMove}));
 
         for (int T = 1; T <= N; ++T) {
             QVERIFY2(Window->tiShow->isActive(), qPrintable(QString("off before tick %1").arg(T)));
             QVERIFY(Tick(*Window));
             QCOMPARE(OnView(), (Frame{ScrambleAfter(Moves, N - T),
-                                      QStringLiteral("Actual move: %1").arg(T)}));
+                                      QString(EnglishText::ActualMoveCount).arg(T)}));
             QCOMPARE(Window->Game.MoveCounter, N - 1 - T);
-            QCOMPARE(Window->btStart->text(), QString(T < N ? "Stop" : "Show"));
+            QCOMPARE(Window->btStart->text(),
+                     QString(T < N ? EnglishText::Stop : EnglishText::Show));
         }
         QVERIFY(!Window->tiShow->isActive());
         QCOMPARE(BoardShown(*Window), OrderedLayout());
@@ -108,7 +109,7 @@ private slots:
         ClickTile(*Window, 4, 3);
         QCOMPARE(OnView(), End);
         QCOMPARE(Window->Game.MoveCounter, -1);
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
         QVERIFY(!Window->tiShow->isActive());
     }
 
@@ -137,7 +138,7 @@ private slots:
         const std::int32_t Row = Window->Game.EmptyRow, Col = Window->Game.EmptyCol;
 
         Click(Window->btStart);
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
         QVERIFY(!Window->tiShow->isActive());
         // A tick already on its way, and tile clicks, move nothing.
         QVERIFY(Tick(*Window));
@@ -149,14 +150,14 @@ private slots:
 
         // No resuming: the whole demonstration again, from the dealt board.
         Click(Window->btStart);
-        QCOMPARE(Window->btStart->text(), QString("Stop"));
-        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, "Actual move:"}));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Stop));
+        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, EnglishText::ActualMove}));
         QCOMPARE(Window->Game.MoveCounter, N - 1);
         const QList<Frame> Again = RunToTheEnd(N + 1);
         QCOMPARE(Again.size(), N);
         for (int T = 1; T <= N; ++T)
             QCOMPARE(Again[T - 1], (Frame{ScrambleAfter(Window->Game.Moves, N - T),
-                                          QStringLiteral("Actual move: %1").arg(T)}));
+                                          QString(EnglishText::ActualMoveCount).arg(T)}));
     }
 
     // Show after a finished demonstration replays it frame for frame.
@@ -169,7 +170,7 @@ private slots:
         const QList<Frame> First = RunToTheEnd(N + 1);
         QCOMPARE(First.size(), N);
         Click(Window->btStart);
-        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, "Actual move:"}));
+        QCOMPARE(OnView(), (Frame{Window->Game.StartBoard, EnglishText::ActualMove}));
         QCOMPARE(RunToTheEnd(N + 1), First);
     }
 
@@ -185,8 +186,8 @@ private slots:
         SeedRandom(99);
         Window->mGameNew->trigger();
         QVERIFY(!Window->tiShow->isActive());
-        QCOMPARE(Window->btStart->text(), QString("Done"));
-        const Frame Dealt{Expected.Board, "Actual move:"};
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Done));
+        const Frame Dealt{Expected.Board, EnglishText::ActualMove};
         QCOMPARE(OnView(), Dealt);
         QCOMPARE(Window->Game.MoveCounter, 0);
 
@@ -199,7 +200,7 @@ private slots:
 
         // The new game is the player's to play.
         ClickTile(*Window, 4, 3);
-        QCOMPARE(Window->laMove->text(), QString("Actual move: 1"));
+        QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMoveCount).arg(1));
     }
 
     // Rows name the Show interval items by their place in the menu, 1 to 5.

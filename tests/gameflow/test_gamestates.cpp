@@ -34,7 +34,7 @@ struct Snapshot {
 };
 
 QString MaximumMovesOf(const TMoves &Moves) {
-    return QStringLiteral("Maximum moves: %1").arg(Moves.size());
+    return QString(EnglishText::MaximumMovesCount).arg(Moves.size());
 }
 
 } // namespace
@@ -75,7 +75,7 @@ class TestGameStates : public QObject {
         if (State == "Stop, last step")
             while (Window->Game.MoveCounter > 0)
                 QVERIFY(Tick(*Window));
-        QCOMPARE(Window->btStart->text(), QString("Stop"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Stop));
     }
 
 private slots:
@@ -177,7 +177,7 @@ private slots:
             QCOMPARE(Window->Game.EmptyCol, 4);
             QCOMPARE(Window->Game.MoveCounter, 0);
             QCOMPARE(Window->laMoves->text(), MaximumMovesOf(Expected.Moves));
-            QCOMPARE(Window->laMove->text(), QString("Actual move:"));
+            QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
             break;
         case Effect::Slide: {
             TBoard Slid = Before.Board;
@@ -188,12 +188,12 @@ private slots:
             QCOMPARE(Window->Game.EmptyCol, Tile.Col);
             QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter + 1);
             QCOMPARE(Window->laMove->text(),
-                     QStringLiteral("Actual move: %1").arg(Before.MoveCounter + 1));
+                     QString(EnglishText::ActualMoveCount).arg(Before.MoveCounter + 1));
             break;
         }
         case Effect::Verdict:
             VERIFY_GAME_DIALOG(Caught.Dialog, EnglishText::VerdictTitle, Sorry);
-            QCOMPARE(Caught.CaptionWhileOpen, QString("Done"));
+            QCOMPARE(Caught.CaptionWhileOpen, QString(EnglishText::Done));
             QCOMPARE(BoardShown(*Window), Before.Shown);
             QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
             QCOMPARE(Window->laMove->text(), Before.ActualMove);
@@ -203,7 +203,7 @@ private slots:
             QCOMPARE(Window->Game.EmptyRow, 4);
             QCOMPARE(Window->Game.EmptyCol, 4);
             QCOMPARE(Window->Game.MoveCounter, static_cast<std::int32_t>(Before.Moves.size()) - 1);
-            QCOMPARE(Window->laMove->text(), QString("Actual move:"));
+            QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
             QCOMPARE(Window->tiShow->interval(), Window->Game.ShowInterval);
             break;
         case Effect::Step: {
@@ -213,7 +213,7 @@ private slots:
             QCOMPARE(Window->Game.EmptyRow, Before.Moves[K].Row);
             QCOMPARE(Window->Game.EmptyCol, Before.Moves[K].Col);
             QCOMPARE(Window->Game.MoveCounter, K - 1);
-            QCOMPARE(Window->laMove->text(), QStringLiteral("Actual move: %1").arg(N - K));
+            QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMoveCount).arg(N - K));
             break;
         }
         }
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(Window->Game.GameLevel, 1);
         QCOMPARE(BoardShown(*Window), Before.Shown);
         QCOMPARE(Window->laMoves->text(), Before.MaximumMoves);
-        QCOMPARE(Window->btStart->text(), QString("Done"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Done));
 
         const KnownDeal Expected = DealFrom(EventSeed, 3);
         SeedRandom(EventSeed);

@@ -57,7 +57,7 @@ private slots:
             }
             PlayScrambleBack(*Window);
             QCOMPARE(Window->Game.MoveCounter, Steps + 20);
-            QCOMPARE(Window->laMove->text(), QStringLiteral("Actual move: %1").arg(Steps + 20));
+            QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMoveCount).arg(Steps + 20));
             QCOMPARE(BoardShown(*Window), OrderedLayout());
         } else if (play == Play::FifteenInTheCorner) {
             PlayScrambleBack(*Window);
@@ -71,8 +71,8 @@ private slots:
 
         const SeenVerdict Seen = ClickButtonCatching(*Window);
         VERIFY_GAME_DIALOG(Seen.Dialog, EnglishText::VerdictTitle, text);
-        QCOMPARE(Seen.CaptionWhileOpen, QString("Done"));
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Seen.CaptionWhileOpen, QString(EnglishText::Done));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
         QVERIFY(!Window->tiShow->isActive());
 
         // The player's arrangement stays, and no tile moves any more.
@@ -81,7 +81,7 @@ private slots:
             for (std::int32_t Col = 1; Col <= BoardSize; ++Col)
                 ClickTile(*Window, Row, Col);
         QCOMPARE(BoardShown(*Window), Left);
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
     }
 
     // However the player closes the verdict, the game goes on the same way.
@@ -101,14 +101,14 @@ private slots:
 
         const SeenVerdict Seen = ClickButtonCatching(*Window, how);
         VERIFY_GAME_DIALOG(Seen.Dialog, EnglishText::VerdictTitle, Sorry);
-        QCOMPARE(Seen.CaptionWhileOpen, QString("Done"));
+        QCOMPARE(Seen.CaptionWhileOpen, QString(EnglishText::Done));
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
 
         // The next click starts the demonstration, with no second dialog.
         const SeenDialog Next = CatchDialog([&] { Click(Window->btStart); });
         QVERIFY(!Next.Opened);
-        QCOMPARE(Window->btStart->text(), QString("Stop"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Stop));
         QVERIFY(Window->tiShow->isActive());
     }
 };

@@ -179,9 +179,9 @@ private slots:
         // Without a translation the texts are the English ones, character for
         // character; with one, they are not.
         if (Chosen.isEmpty())
-            QCOMPARE(Window->laMove->text(), QString("Actual move:"));
+            QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
         else
-            QVERIFY(Window->laMove->text() != "Actual move:");
+            QVERIFY(Window->laMove->text() != QString(EnglishText::ActualMove));
 
         // Four captions, four states, and the form's caption is the first.
         const QStringList Four = States();

@@ -97,11 +97,11 @@ private slots:
         }
         // The demonstration may go on while the dialog is open; whatever it
         // did, the window shows where it stands.
-        QCOMPARE(State, QString("Stop"));
+        QCOMPARE(State, QString(EnglishText::Stop));
         QCOMPARE(After.MoveCounter, Before.MoveCounter - static_cast<int>(Ticks.size()));
         QCOMPARE(Describe(After.Shown), Describe(After.Board));
         const auto Undone = static_cast<int>(After.Moves.size()) - 1 - After.MoveCounter;
-        QCOMPARE(After.MoveLabel, "Actual move: " + QString::number(Undone));
+        QCOMPARE(After.MoveLabel, QString(EnglishText::ActualMoveCount).arg(Undone));
     }
 };
 

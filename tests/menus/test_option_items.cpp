@@ -20,7 +20,7 @@ QStringList Marked(const TfKavelin &Window, const QStringList &Group) {
 // Deals by the way the state offers: "Start" on the button before the first
 // game, Game > New afterwards.
 void Deal(TfKavelin &Window) {
-    if (Window.btStart->text() == "Start")
+    if (Window.btStart->text() == QString(EnglishText::Start))
         Click(Window.btStart);
     else
         Window.mGameNew->trigger();
@@ -178,12 +178,12 @@ private slots:
         // chance; several cannot.
         for (int Game = 0; Game < 8; ++Game) {
             Deal(*Window);
-            QCOMPARE(Window->btStart->text(), QString("Done"));
+            QCOMPARE(Window->btStart->text(), QString(EnglishText::Done));
             QVERIFY(!Window->tiShow->isActive());
             QCOMPARE(Window->Game.GameLevel, Level);
             const auto Steps = static_cast<int>(Window->Game.Moves.size());
             QVERIFY2(Steps >= Fewest && Steps <= Most, qPrintable(QString::number(Steps)));
-            QCOMPARE(Window->laMoves->text(), "Maximum moves: " + QString::number(Steps));
+            QCOMPARE(Window->laMoves->text(), QString(EnglishText::MaximumMovesCount).arg(Steps));
         }
     }
 
@@ -234,11 +234,11 @@ private slots:
         } else {
             Click(Window->btStart);
         }
-        QCOMPARE(Window->btStart->text(), QString("Show"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Show));
         QVERIFY(!Window->tiShow->isActive());
 
         Click(Window->btStart);
-        QCOMPARE(Window->btStart->text(), QString("Stop"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Stop));
         QVERIFY(Window->tiShow->isActive());
         QCOMPARE(Window->tiShow->interval(), ChosenMs);
     }

@@ -1,5 +1,6 @@
 #include "stormchecks.h"
 
+#include "englishtexts.h"
 #include "storminvariants.h"
 
 #include "widgets/utf16.h"
@@ -35,7 +36,7 @@ QString Invariants(const TfKavelin &Window, const GameSnapshot &Game, bool Dealt
     ShowOnTiles(OrderedLayout(), Shown);
     if (Shown.TileTexts != Game.TileTexts || Shown.TileColours != Game.TileColours)
         return QStringLiteral("before the first deal the tiles leave the ordered layout");
-    if (Game.MovesLabel != QStringLiteral("Maximum moves:"))
+    if (Game.MovesLabel != QString(EnglishText::MaximumMoves))
         return QStringLiteral("before the first deal laMoves reads \"%1\"").arg(Game.MovesLabel);
     return QString();
 }

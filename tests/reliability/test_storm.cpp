@@ -108,7 +108,7 @@ private:
         // A caption outside the four is reported by the checks; keep going
         // with the weights of play until then.
         if (Chooser == Choosers.end())
-            Chooser = Choosers.find(QStringLiteral("Done"));
+            Chooser = Choosers.find(QString(EnglishText::Done));
         A.What = static_cast<Kind>(Chooser->second(Random));
         A.Dialog.How = static_cast<CloseBy>(Pick(0, 3));
         A.Dialog.Extra = static_cast<WhileOpen>(Pick(0, 2));
@@ -232,7 +232,7 @@ private:
             } else if (Before.Caption == Translated(StateShow)) {
                 Expected.Board = Before.StartBoard;
                 ShowOnTiles(Expected.Board, Expected);
-                Expected.MoveLabel = QStringLiteral("Actual move:");
+                Expected.MoveLabel = QString(EnglishText::ActualMove);
                 Expected.EmptyRow = 4;
                 Expected.EmptyCol = 4;
                 Expected.MoveCounter = static_cast<std::int32_t>(Before.Moves.size()) - 1;
@@ -310,7 +310,7 @@ private:
         Slide(Expected, *Tile);
         ShowOnTiles(Expected.Board, Expected);
         ++Expected.MoveCounter;
-        Expected.MoveLabel = QStringLiteral("Actual move: %1").arg(Expected.MoveCounter);
+        Expected.MoveLabel = QString(EnglishText::ActualMoveCount).arg(Expected.MoveCounter);
         ++Moves;
     }
 
@@ -330,7 +330,7 @@ private:
         const TMoveStep Undo = Expected.Moves[static_cast<std::size_t>(K)];
         Slide(Expected, {Undo.Row, Undo.Col});
         ShowOnTiles(Expected.Board, Expected);
-        Expected.MoveLabel = QStringLiteral("Actual move: %1").arg(N - K);
+        Expected.MoveLabel = QString(EnglishText::ActualMoveCount).arg(N - K);
         Expected.MoveCounter = K - 1;
         ++Ticks;
         ++Steps;
@@ -390,8 +390,8 @@ private:
         Expected.EmptyRow = 4;
         Expected.EmptyCol = 4;
         Expected.MoveCounter = 0;
-        Expected.MovesLabel = QStringLiteral("Maximum moves: %1").arg(N);
-        Expected.MoveLabel = QStringLiteral("Actual move:");
+        Expected.MovesLabel = QString(EnglishText::MaximumMovesCount).arg(N);
+        Expected.MoveLabel = QString(EnglishText::ActualMove);
         Expected.Caption = Translated(StateDone);
         return QString();
     }

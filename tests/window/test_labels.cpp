@@ -20,16 +20,27 @@ private slots:
     void longCaptionsStayInsideTheBoardsWidth_data() {
         QTest::addColumn<QString>("MaximumMoves");
         QTest::addColumn<QStringList>("ActualMoves");
-        QTest::newRow("start-up") << "Maximum moves:" << QStringList{"Actual move:"};
-        QTest::newRow("one digit") << "Maximum moves: 10" << QStringList{"Actual move: 7"};
-        QTest::newRow("two digits") << "Maximum moves: 20" << QStringList{"Actual move: 12"};
-        QTest::newRow("three digits") << "Maximum moves: 80" << QStringList{"Actual move: 123"};
+        QTest::newRow("start-up") << QString(EnglishText::MaximumMoves)
+                                  << QStringList{EnglishText::ActualMove};
+        QTest::newRow("one digit") << QString(EnglishText::MaximumMovesCount).arg(10)
+                                   << QStringList{QString(EnglishText::ActualMoveCount).arg(7)};
+        QTest::newRow("two digits") << QString(EnglishText::MaximumMovesCount).arg(20)
+                                    << QStringList{QString(EnglishText::ActualMoveCount).arg(12)};
+        QTest::newRow("three digits")
+            << QString(EnglishText::MaximumMovesCount).arg(80)
+            << QStringList{QString(EnglishText::ActualMoveCount).arg(123)};
         QTest::newRow("six digits")
-            << "Maximum moves: 80" << QStringList{"Actual move: 99999", "Actual move: 999999"};
+            << QString(EnglishText::MaximumMovesCount).arg(80)
+            << QStringList{QString(EnglishText::ActualMoveCount).arg(99999),
+                           QString(EnglishText::ActualMoveCount).arg(999999)};
         QTest::newRow("back home after a long count")
-            << "Maximum moves: 80" << QStringList{"Actual move: 999999", "Actual move:"};
+            << QString(EnglishText::MaximumMovesCount).arg(80)
+            << QStringList{QString(EnglishText::ActualMoveCount).arg(999999),
+                           EnglishText::ActualMove};
         QTest::newRow("new deal after a long count")
-            << "Maximum moves: 17" << QStringList{"Actual move: 999999", "Actual move: 1"};
+            << QString(EnglishText::MaximumMovesCount).arg(17)
+            << QStringList{QString(EnglishText::ActualMoveCount).arg(999999),
+                           QString(EnglishText::ActualMoveCount).arg(1)};
     }
     void longCaptionsStayInsideTheBoardsWidth() {
         QFETCH(QString, MaximumMoves);

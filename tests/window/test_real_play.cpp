@@ -81,7 +81,7 @@ class TestRealPlay : public QObject {
     Q_OBJECT
 private slots:
     // Deals, makes twelve moves by sliding the tile left of the free cell
-    // there and back, and looks for the whole "Actual move: 12".
+    // there and back, and looks for the whole QString(EnglishText::ActualMoveCount).arg(12).
     void theMoveCountStaysWhole() {
         const int Dpi = qEnvironmentVariableIntValue("KAVELIN_TEST_DPI");
         const QString Face = qEnvironmentVariable("KAVELIN_TEST_FACE");
@@ -124,7 +124,7 @@ private slots:
                     qPrintable(QStringLiteral("move %1 did not slide").arg(2 * Move + Col - 2)));
             }
 
-        const QString Caption = QStringLiteral("Actual move: 12");
+        const QString Caption = QString(EnglishText::ActualMoveCount).arg(12);
         // The label's box in logical pixels, as the game sizes and places it.
         const int Width = QFontMetrics(Font).horizontalAdvance(Caption);
         const int EdgeLogical = DesignLayout::Logical(415);

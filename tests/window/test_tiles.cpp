@@ -37,7 +37,7 @@ private slots:
         auto Window = WindowWithKnownDeal();
         QCOMPARE(Window->Game.Board, Dealt);
         QCOMPARE(BoardShown(*Window), Dealt);
-        QCOMPARE(Window->btStart->text(), QString("Done"));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Done));
     }
 
     void moveTile_data() {
@@ -48,22 +48,22 @@ private slots:
         QTest::addColumn<int>("counter");
         QTest::addColumn<QString>("label");
 
-        const QString Idle("Actual move:");
+        const QString Idle(EnglishText::ActualMove);
         QTest::newRow("the tile above slides down")
             << "Done" << QList<QPoint>{{3, 4}}
             << BoardOf({5, 1, 2, 4, 9, 6, 3, 7, 13, 11, 8, E, 14, 10, 15, 12}) << QPoint(3, 4) << 1
-            << "Actual move: 1";
+            << QString(EnglishText::ActualMoveCount).arg(1);
         QTest::newRow("the tile on the left slides right")
             << "Done" << QList<QPoint>{{4, 3}}
             << BoardOf({5, 1, 2, 4, 9, 6, 3, 7, 13, 11, 8, 12, 14, 10, E, 15}) << QPoint(4, 3) << 1
-            << "Actual move: 1";
+            << QString(EnglishText::ActualMoveCount).arg(1);
         QTest::newRow("same tile twice goes there and back, both count")
             << "Done" << QList<QPoint>{{3, 4}, {4, 4}} << Dealt << QPoint(4, 4) << 2
-            << "Actual move: 2";
+            << QString(EnglishText::ActualMoveCount).arg(2);
         QTest::newRow("a walk round the corner block")
             << "Done" << QList<QPoint>{{3, 4}, {3, 3}, {4, 3}, {4, 4}}
             << BoardOf({5, 1, 2, 4, 9, 6, 3, 7, 13, 11, 15, 8, 14, 10, 12, E}) << QPoint(4, 4) << 4
-            << "Actual move: 4";
+            << QString(EnglishText::ActualMoveCount).arg(4);
         for (const auto &[Name, Cell] :
              {std::pair{"diagonal", QPoint(3, 3)}, std::pair{"two away in the row", QPoint(4, 2)},
               std::pair{"three away in the row", QPoint(4, 1)},
@@ -106,8 +106,8 @@ private slots:
                 ClickTile(*Window, Row, Col);
         QCOMPARE(Window->Game.Board, TBoard{});
         QCOMPARE(Window->Game.MoveCounter, 0);
-        QCOMPARE(Window->laMove->text(), QString("Actual move:"));
-        QCOMPARE(Window->btStart->text(), QString("Start"));
+        QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Start));
         QCOMPARE(BoardShown(*Window), OrderedLayout());
     }
 

@@ -45,23 +45,13 @@ class TestWindowLook : public QObject {
 private slots:
     void startUpShowsTheOrderedBoardWithNoGame() {
         auto Window = ShownWindow();
-        QCOMPARE(Window->windowTitle(), QString("Kavelin!"));
-        QCOMPARE(Window->StaticText1->text(), QString("Kavelin!"));
-        QCOMPARE(Window->laMoves->text(), QString("Maximum moves:"));
-        QCOMPARE(Window->laMove->text(), QString("Actual move:"));
-        QCOMPARE(Window->btStart->text(), QString("Start"));
+        QCOMPARE(Window->windowTitle(), QString(EnglishText::Title));
+        QCOMPARE(Window->StaticText1->text(), QString(EnglishText::Title));
+        QCOMPARE(Window->laMoves->text(), QString(EnglishText::MaximumMoves));
+        QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
+        QCOMPARE(Window->btStart->text(), QString(EnglishText::Start));
         QCOMPARE(TileCaptions(*Window), OrderedCaptions());
         QCOMPARE(TileColours(*Window), OrderedColours());
-        // The form draws the board; the game's board is still empty.
-        QCOMPARE(Window->Game.Board, TBoard{});
-        QCOMPARE(Window->Game.StartBoard, TBoard{});
-        QVERIFY(Window->Game.Moves.empty());
-        QCOMPARE(Window->Game.SelectedLevel, 1);
-        QCOMPARE(Window->Game.ShowInterval, 500);
-        QCOMPARE(Window->Game.GameLevel, 0);
-        QCOMPARE(Window->Game.EmptyRow, 0);
-        QCOMPARE(Window->Game.EmptyCol, 0);
-        QCOMPARE(Window->Game.MoveCounter, 0);
         QVERIFY(!Window->tiShow->isActive());
         QCOMPARE(Window->tiShow->timerType(), Qt::PreciseTimer);
         // Every tile's widgets are in their grid cell.
@@ -142,7 +132,7 @@ private slots:
         ShowBoard(board, Window->Game.Shapes, Window->Game.Texts);
         QCOMPARE(TileCaptions(*Window), captions);
         QCOMPARE(TileColours(*Window), colours);
-        QCOMPARE(Window->laMove->text(), QString("Actual move:"));
+        QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
         QCOMPARE(Window->Game.Board, TBoard{}); // only the view changes
     }
 

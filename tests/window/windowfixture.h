@@ -4,6 +4,7 @@
 
 #include "boardfixture.h"
 #include "boardonview.h"
+#include "englishtexts.h"
 #include "widgets/shape.h"
 #include "widgets/statictext.h"
 #include "window/kavelin.h"

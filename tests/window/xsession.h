@@ -5,6 +5,8 @@
 // names the file; the game it ran says what the program printed.
 #pragma once
 
+#include "englishtexts.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -266,7 +268,7 @@ public:
     // With an empty Title, for a program whose window the X server does not
     // hold.
     RunningGame(const XSession &X, const QProcessEnvironment &Environment,
-                const QString &Title = QStringLiteral("Kavelin!"))
+                const QString &Title = QString(EnglishText::Title))
         : Screen(X) {
         Process.setProcessEnvironment(Environment);
         Process.setProcessChannelMode(QProcess::MergedChannels);
