@@ -3,11 +3,13 @@
 // reaches it; each deal comes from a known seed, so its board is known.
 
 #include "gameflowfixture.h"
+#include "shared/statetable.h"
 
 namespace {
 
-enum class Event { Button, GameNew, NeighbourTile, FarTile, Tick };
-enum class Effect { Nothing, Deal, Slide, Verdict, StartShow, Step };
+using StateTable::TEffect;
+using StateTable::TEvent;
+using StateTable::TFrom;
 
 // The seeds of the deal that sets a state up and of a deal that the event
 // under test makes.
@@ -37,10 +39,19 @@ QString MaximumMovesOf(const TMoves &Moves) {
     return QString(EnglishText::MaximumMovesCount).arg(Moves.size());
 }
 
+// The caption of each state, in English.
+QString EnglishCaption(TGameState State) {
+    static const char *const Captions[] = {EnglishText::Start, EnglishText::Done, EnglishText::Show,
+                                           EnglishText::Stop};
+    return QString(Captions[static_cast<int>(State)]);
+}
+
 } // namespace
 
-Q_DECLARE_METATYPE(Event)
-Q_DECLARE_METATYPE(Effect)
+Q_DECLARE_METATYPE(TFrom)
+Q_DECLARE_METATYPE(TEvent)
+Q_DECLARE_METATYPE(TEffect)
+Q_DECLARE_METATYPE(TGameState)
 
 class TestGameStates : public QObject {
     Q_OBJECT
@@ -48,31 +59,31 @@ class TestGameStates : public QObject {
     std::unique_ptr<TfKavelin> Window;
 
     // Brings the fresh window into State as a player would.
-    void Reach(const QString &State) {
+    void Reach(TFrom State) {
         // The longest interval, so that no real tick can land while a test
         // drives the timer itself.
         Window->mOptionsInterval5->trigger();
-        if (State == "Start")
+        if (State == TFrom::Start)
             return;
         SeedRandom(SetupSeed);
         Click(Window->btStart);
         // One move, so that an event which puts a board on view cannot pass
         // by leaving the dealt board where it was.
         ClickTile(*Window, NeighbourOfFreeCell(*Window));
-        if (State == "Done")
+        if (State == TFrom::Done)
             return;
         QVERIFY(ClickButtonCatching(*Window).Dialog.Opened);
-        if (State == "Show")
+        if (State == TFrom::Show)
             return;
         Click(Window->btStart);
-        if (State == "Show, halted") {
+        if (State == TFrom::ShowHalted) {
             QVERIFY(Tick(*Window));
             Click(Window->btStart);
             return;
         }
         // Part way through, so that halting has something to freeze.
         QVERIFY(Tick(*Window));
-        if (State == "Stop, last step")
+        if (State == TFrom::StopLastStep)
             while (Window->Game.MoveCounter > 0)
                 QVERIFY(Tick(*Window));
         QCOMPARE(Window->btStart->text(), QString(EnglishText::Stop));
@@ -83,48 +94,26 @@ private slots:
     void cleanup() { Window.reset(); }
 
     void stateAndEvent_data() {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<Event>("event");
-        QTest::addColumn<Effect>("effect");
-        QTest::addColumn<QString>("next");
-
-        QTest::newRow("Start, button") << "Start" << Event::Button << Effect::Deal << "Done";
-        QTest::newRow("Start, Game New") << "Start" << Event::GameNew << Effect::Deal << "Done";
-        QTest::newRow("Start, tile")
-            << "Start" << Event::NeighbourTile << Effect::Nothing << "Start";
-        QTest::newRow("Done, tile next to the free cell")
-            << "Done" << Event::NeighbourTile << Effect::Slide << "Done";
-        QTest::newRow("Done, tile away from the free cell")
-            << "Done" << Event::FarTile << Effect::Nothing << "Done";
-        QTest::newRow("Done, button") << "Done" << Event::Button << Effect::Verdict << "Show";
-        QTest::newRow("Done, Game New") << "Done" << Event::GameNew << Effect::Deal << "Done";
-        QTest::newRow("Show, button") << "Show" << Event::Button << Effect::StartShow << "Stop";
-        QTest::newRow("Show, Game New") << "Show" << Event::GameNew << Effect::Deal << "Done";
-        QTest::newRow("Show, tile") << "Show" << Event::NeighbourTile << Effect::Nothing << "Show";
-        // The timer is off here; a tick that still comes is not a step.
-        QTest::newRow("Show, stray tick") << "Show" << Event::Tick << Effect::Nothing << "Show";
-        QTest::newRow("Show after a halt, stray tick")
-            << "Show, halted" << Event::Tick << Effect::Nothing << "Show";
-        QTest::newRow("Stop, tick") << "Stop" << Event::Tick << Effect::Step << "Stop";
-        QTest::newRow("Stop, last tick")
-            << "Stop, last step" << Event::Tick << Effect::Step << "Show";
-        QTest::newRow("Stop, button") << "Stop" << Event::Button << Effect::Nothing << "Show";
-        QTest::newRow("Stop, Game New") << "Stop" << Event::GameNew << Effect::Deal << "Done";
-        QTest::newRow("Stop, tile") << "Stop" << Event::NeighbourTile << Effect::Nothing << "Stop";
+        QTest::addColumn<TFrom>("state");
+        QTest::addColumn<TEvent>("event");
+        QTest::addColumn<TEffect>("effect");
+        QTest::addColumn<TGameState>("next");
+        for (const StateTable::TRow &Row : StateTable::Rows)
+            QTest::newRow(Row.Name) << Row.From << Row.What << Row.Effect << Row.To;
     }
 
     void stateAndEvent() {
-        QFETCH(QString, state);
-        QFETCH(Event, event);
-        QFETCH(Effect, effect);
-        QFETCH(QString, next);
+        QFETCH(TFrom, state);
+        QFETCH(TEvent, event);
+        QFETCH(TEffect, effect);
+        QFETCH(TGameState, next);
 
         Reach(state);
         if (QTest::currentTestFailed())
             return;
         const Snapshot Before(*Window);
         const TMoveStep Tile =
-            event == Event::FarTile ? FarFromFreeCell(*Window) : NeighbourOfFreeCell(*Window);
+            event == TEvent::FarTile ? FarFromFreeCell(*Window) : NeighbourOfFreeCell(*Window);
         const KnownDeal Expected = DealFrom(EventSeed, 1);
 
         // Every event runs under the catcher, so a dialog that should not
@@ -132,35 +121,35 @@ private slots:
         SeedRandom(EventSeed);
         SeenVerdict Caught;
         switch (event) {
-        case Event::Button:
+        case TEvent::Button:
             Caught = ClickButtonCatching(*Window);
             break;
-        case Event::GameNew:
+        case TEvent::GameNew:
             Caught.Dialog = CatchDialog([&] { Window->mGameNew->trigger(); });
             break;
-        case Event::NeighbourTile:
-        case Event::FarTile:
+        case TEvent::NeighbourTile:
+        case TEvent::FarTile:
             Caught.Dialog = CatchDialog([&] { ClickTile(*Window, Tile); });
             break;
-        case Event::Tick:
+        case TEvent::Tick:
             Caught.Dialog = CatchDialog([&] { QVERIFY(Tick(*Window)); });
             break;
         }
 
-        QCOMPARE(Window->btStart->text(), next);
-        QCOMPARE(Window->tiShow->isActive(), next == "Stop");
-        QCOMPARE(Caught.Dialog.Opened, effect == Effect::Verdict);
-        if (state != "Start")
+        QCOMPARE(Window->btStart->text(), EnglishCaption(next));
+        QCOMPARE(Window->tiShow->isActive(), next == TGameState::Stop);
+        QCOMPARE(Caught.Dialog.Opened, effect == TEffect::Verdict);
+        if (state != TFrom::Start)
             QCOMPARE(BoardShown(*Window), Window->Game.Board);
         // The dealt board and its scramble change only with a deal.
-        if (effect != Effect::Deal) {
+        if (effect != TEffect::Deal) {
             QCOMPARE(Window->Game.StartBoard, Before.StartBoard);
             QVERIFY(Window->Game.Moves == Before.Moves);
             QCOMPARE(Window->laMoves->text(), Before.MaximumMoves);
         }
 
         switch (effect) {
-        case Effect::Nothing:
+        case TEffect::Nothing:
             QCOMPARE(BoardShown(*Window), Before.Shown);
             QCOMPARE(Window->Game.Board, Before.Board);
             QCOMPARE(Window->Game.EmptyRow, Before.EmptyRow);
@@ -168,7 +157,7 @@ private slots:
             QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
             QCOMPARE(Window->laMove->text(), Before.ActualMove);
             break;
-        case Effect::Deal:
+        case TEffect::Deal:
             // Exactly one deal from the seed: a second one would have drawn on.
             QCOMPARE(Window->Game.StartBoard, Expected.Board);
             QVERIFY(Window->Game.Moves == Expected.Moves);
@@ -179,7 +168,7 @@ private slots:
             QCOMPARE(Window->laMoves->text(), MaximumMovesOf(Expected.Moves));
             QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
             break;
-        case Effect::Slide: {
+        case TEffect::Slide: {
             TBoard Slid = Before.Board;
             std::int32_t Row = Before.EmptyRow, Col = Before.EmptyCol;
             SlideTile(Slid, Tile.Row, Tile.Col, Row, Col);
@@ -191,14 +180,14 @@ private slots:
                      QString(EnglishText::ActualMoveCount).arg(Before.MoveCounter + 1));
             break;
         }
-        case Effect::Verdict:
+        case TEffect::Verdict:
             VERIFY_GAME_DIALOG(Caught.Dialog, EnglishText::VerdictTitle, Sorry);
             QCOMPARE(Caught.CaptionWhileOpen, QString(EnglishText::Done));
             QCOMPARE(BoardShown(*Window), Before.Shown);
             QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
             QCOMPARE(Window->laMove->text(), Before.ActualMove);
             break;
-        case Effect::StartShow:
+        case TEffect::StartShow:
             QCOMPARE(BoardShown(*Window), Before.StartBoard);
             QCOMPARE(Window->Game.EmptyRow, 4);
             QCOMPARE(Window->Game.EmptyCol, 4);
@@ -206,7 +195,7 @@ private slots:
             QCOMPARE(Window->laMove->text(), QString(EnglishText::ActualMove));
             QCOMPARE(Window->tiShow->interval(), Window->Game.ShowInterval);
             break;
-        case Effect::Step: {
+        case TEffect::Step: {
             const std::int32_t K = Before.MoveCounter;
             const auto N = static_cast<std::int32_t>(Before.Moves.size());
             QCOMPARE(BoardShown(*Window), ScrambleAfter(Before.Moves, K));
