@@ -106,18 +106,7 @@ class TestPressAction : public QObject {
         auto Window = ShownWindow();
         // The longest interval, so that no real tick lands while a test runs.
         Window->mOptionsInterval5->trigger();
-        if (State == "Start")
-            return Window;
-        SeedRandom(1);
-        Click(Window->btStart);
-        ClickTile(*Window, NeighbourOfFreeCell(*Window));
-        if (State == "Done")
-            return Window;
-        ClickButtonCatching(*Window);
-        if (State == "Show")
-            return Window;
-        Click(Window->btStart);
-        Tick(*Window);
+        BringInto(*Window, State);
         return Window;
     }
 

@@ -1,13 +1,14 @@
 // What the game-flow tests share besides the window fixture: deals that are
 // known in advance, ticks driven through the timer's own signal, boards worked
-// out from the move list, and the verdict caught together with the caption
-// the button showed while it was open.
+// out from the move list, the verdict caught together with the caption the
+// button showed while it was open, and a window brought into a state.
 #pragma once
 
 #include "windowfixture.h"
 
 #include "englishtexts.h"
 #include "puzzle/scramble.h"
+#include "shared/statetable.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -131,3 +132,45 @@ inline SeenVerdict ClickButtonCatching(TfKavelin &Window, CloseBy How = CloseBy:
 
 inline const QString Congratulations = QString::fromUtf8(EnglishText::Won);
 inline const QString Sorry = QString::fromUtf8(EnglishText::Lost);
+
+// The caption of each state, in English.
+inline QString EnglishCaption(TGameState State) {
+    static const char *const Captions[] = {EnglishText::Start, EnglishText::Done, EnglishText::Show,
+                                           EnglishText::Stop};
+    return QString(Captions[static_cast<int>(State)]);
+}
+
+// Brings a fresh window into State the way a player does, from the level-1
+// deal of seed 1, each state past its first step so that the labels and the
+// board carry something a stray reset would lose: one tile slid in play, a
+// demonstration one step in (or halted there, or at its last step).
+inline void BringInto(TfKavelin &Window, StateTable::TFrom State) {
+    using enum StateTable::TFrom;
+    if (State == Start)
+        return;
+    SeedRandom(1);
+    Click(Window.btStart);
+    ClickTile(Window, NeighbourOfFreeCell(Window));
+    if (State == Done)
+        return;
+    QVERIFY(ClickButtonCatching(Window).Dialog.Opened);
+    if (State == Show)
+        return;
+    Click(Window.btStart);
+    QVERIFY(Tick(Window));
+    if (State == ShowHalted)
+        Click(Window.btStart);
+    if (State == StopLastStep)
+        while (Window.Game.MoveCounter > 0)
+            QVERIFY(Tick(Window));
+    QCOMPARE(Window.btStart->text(), EnglishCaption(StateTable::StateOf(State)));
+}
+
+// The same for one of the four states, named by its English caption.
+inline void BringInto(TfKavelin &Window, const QString &Caption) {
+    using enum StateTable::TFrom;
+    for (const StateTable::TFrom State : {Start, Done, Show, Stop})
+        if (Caption == EnglishCaption(StateTable::StateOf(State)))
+            return BringInto(Window, State);
+    QFAIL(qPrintable("no state is captioned " + Caption));
+}

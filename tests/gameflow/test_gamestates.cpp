@@ -3,7 +3,6 @@
 // reaches it; each deal comes from a known seed, so its board is known.
 
 #include "gameflowfixture.h"
-#include "shared/statetable.h"
 
 namespace {
 
@@ -11,8 +10,8 @@ using StateTable::TEffect;
 using StateTable::TEvent;
 using StateTable::TFrom;
 
-// The seeds of the deal that sets a state up and of a deal that the event
-// under test makes.
+// The seeds of the deal that sets a state up (BringInto's) and of a deal
+// that the event under test makes.
 constexpr std::uint32_t SetupSeed = 1;
 constexpr std::uint32_t EventSeed = 2;
 
@@ -39,13 +38,6 @@ QString MaximumMovesOf(const TMoves &Moves) {
     return QString(EnglishText::MaximumMovesCount).arg(Moves.size());
 }
 
-// The caption of each state, in English.
-QString EnglishCaption(TGameState State) {
-    static const char *const Captions[] = {EnglishText::Start, EnglishText::Done, EnglishText::Show,
-                                           EnglishText::Stop};
-    return QString(Captions[static_cast<int>(State)]);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(TFrom)
@@ -57,37 +49,6 @@ class TestGameStates : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TfKavelin> Window;
-
-    // Brings the fresh window into State as a player would.
-    void Reach(TFrom State) {
-        // The longest interval, so that no real tick can land while a test
-        // drives the timer itself.
-        Window->mOptionsInterval5->trigger();
-        if (State == TFrom::Start)
-            return;
-        SeedRandom(SetupSeed);
-        Click(Window->btStart);
-        // One move, so that an event which puts a board on view cannot pass
-        // by leaving the dealt board where it was.
-        ClickTile(*Window, NeighbourOfFreeCell(*Window));
-        if (State == TFrom::Done)
-            return;
-        QVERIFY(ClickButtonCatching(*Window).Dialog.Opened);
-        if (State == TFrom::Show)
-            return;
-        Click(Window->btStart);
-        if (State == TFrom::ShowHalted) {
-            QVERIFY(Tick(*Window));
-            Click(Window->btStart);
-            return;
-        }
-        // Part way through, so that halting has something to freeze.
-        QVERIFY(Tick(*Window));
-        if (State == TFrom::StopLastStep)
-            while (Window->Game.MoveCounter > 0)
-                QVERIFY(Tick(*Window));
-        QCOMPARE(Window->btStart->text(), QString(EnglishText::Stop));
-    }
 
 private slots:
     void init() { Window = ShownWindow(); }
@@ -108,7 +69,10 @@ private slots:
         QFETCH(TEffect, effect);
         QFETCH(TGameState, next);
 
-        Reach(state);
+        // The longest interval, so that no real tick can land while a test
+        // drives the timer itself.
+        Window->mOptionsInterval5->trigger();
+        BringInto(*Window, state);
         if (QTest::currentTestFailed())
             return;
         const Snapshot Before(*Window);

@@ -2,7 +2,7 @@
 // name, the four states of a game, and everything a menu item must leave alone.
 #pragma once
 
-#include "windowfixture.h"
+#include "gameflow/gameflowfixture.h"
 
 #include <QAction>
 
@@ -19,25 +19,8 @@ inline QAction *Item(const TfKavelin &Window, const QString &Name) {
 inline void Choose(const TfKavelin &Window, const QString &Name) { Item(Window, Name)->trigger(); }
 
 // The four states of a game, by the caption of the push button.
-inline constexpr const char *GameStates[] = {"Start", "Done", "Show", "Stop"};
-
-// Brings a fresh window into State (one of GameStates) the way a player does,
-// each state past its first step, so that the labels and the board carry
-// something a stray reset would lose: one tile slid in play, one step undone
-// in the demonstration.
-inline void BringInto(TfKavelin &Window, const QString &State) {
-    if (State == "Start")
-        return;
-    Click(Window.btStart);
-    ClickTile(Window, 4, 3);
-    if (State == "Done")
-        return;
-    CatchDialog([&] { Click(Window.btStart); });
-    if (State == "Show")
-        return;
-    Click(Window.btStart);
-    Window.Game.tiShowTimer();
-}
+inline constexpr const char *GameStates[] = {EnglishText::Start, EnglishText::Done,
+                                             EnglishText::Show, EnglishText::Stop};
 
 // Everything of a game that a menu item other than Game > New and Exit must
 // not change.
