@@ -3,6 +3,7 @@
 // reaches it; each deal comes from a known seed, so its board is known.
 
 #include "gameflowfixture.h"
+#include "gamesnapshot.h"
 
 namespace {
 
@@ -14,25 +15,6 @@ using StateTable::TFrom;
 // that the event under test makes.
 constexpr std::uint32_t SetupSeed = 1;
 constexpr std::uint32_t EventSeed = 2;
-
-// Everything an event may change.
-struct Snapshot {
-    TBoard Shown;
-    TBoard Board;
-    TBoard StartBoard;
-    TMoves Moves;
-    std::int32_t EmptyRow;
-    std::int32_t EmptyCol;
-    std::int32_t MoveCounter;
-    QString MaximumMoves;
-    QString ActualMove;
-
-    explicit Snapshot(const TfKavelin &Window)
-        : Shown(BoardShown(Window)), Board(Window.Game.Board), StartBoard(Window.Game.StartBoard),
-          Moves(Window.Game.Moves), EmptyRow(Window.Game.EmptyRow), EmptyCol(Window.Game.EmptyCol),
-          MoveCounter(Window.Game.MoveCounter), MaximumMoves(Window.laMoves->text()),
-          ActualMove(Window.laMove->text()) {}
-};
 
 QString MaximumMovesOf(const TMoves &Moves) {
     return QString(EnglishText::MaximumMovesCount).arg(Moves.size());
@@ -75,7 +57,8 @@ private slots:
         BringInto(*Window, state);
         if (QTest::currentTestFailed())
             return;
-        const Snapshot Before(*Window);
+        const GameSnapshot Before = SnapshotOf(*Window);
+        const TBoard ShownBefore = BoardShown(*Window);
         const TMoveStep Tile =
             event == TEvent::FarTile ? FarFromFreeCell(*Window) : NeighbourOfFreeCell(*Window);
         const KnownDeal Expected = DealFrom(EventSeed, 1);
@@ -109,17 +92,17 @@ private slots:
         if (effect != TEffect::Deal) {
             QCOMPARE(Window->Game.StartBoard, Before.StartBoard);
             QVERIFY(Window->Game.Moves == Before.Moves);
-            QCOMPARE(Window->laMoves->text(), Before.MaximumMoves);
+            QCOMPARE(Window->laMoves->text(), Before.MovesLabel);
         }
 
         switch (effect) {
         case TEffect::Nothing:
-            QCOMPARE(BoardShown(*Window), Before.Shown);
+            QCOMPARE(BoardShown(*Window), ShownBefore);
             QCOMPARE(Window->Game.Board, Before.Board);
             QCOMPARE(Window->Game.EmptyRow, Before.EmptyRow);
             QCOMPARE(Window->Game.EmptyCol, Before.EmptyCol);
             QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
-            QCOMPARE(Window->laMove->text(), Before.ActualMove);
+            QCOMPARE(Window->laMove->text(), Before.MoveLabel);
             break;
         case TEffect::Deal:
             // Exactly one deal from the seed: a second one would have drawn on.
@@ -147,9 +130,9 @@ private slots:
         case TEffect::Verdict:
             VERIFY_GAME_DIALOG(Caught.Dialog, EnglishText::VerdictTitle, Sorry);
             QCOMPARE(Caught.CaptionWhileOpen, QString(EnglishText::Done));
-            QCOMPARE(BoardShown(*Window), Before.Shown);
+            QCOMPARE(BoardShown(*Window), ShownBefore);
             QCOMPARE(Window->Game.MoveCounter, Before.MoveCounter);
-            QCOMPARE(Window->laMove->text(), Before.ActualMove);
+            QCOMPARE(Window->laMove->text(), Before.MoveLabel);
             break;
         case TEffect::StartShow:
             QCOMPARE(BoardShown(*Window), Before.StartBoard);
@@ -177,11 +160,12 @@ private slots:
     void levelTakesEffectAtTheNextDeal() {
         SeedRandom(SetupSeed);
         Click(Window->btStart);
-        const Snapshot Before(*Window);
+        const GameSnapshot Before = SnapshotOf(*Window);
+        const TBoard ShownBefore = BoardShown(*Window);
         Window->mOptionsLevel3->trigger();
         QCOMPARE(Window->Game.GameLevel, 1);
-        QCOMPARE(BoardShown(*Window), Before.Shown);
-        QCOMPARE(Window->laMoves->text(), Before.MaximumMoves);
+        QCOMPARE(BoardShown(*Window), ShownBefore);
+        QCOMPARE(Window->laMoves->text(), Before.MovesLabel);
         QCOMPARE(Window->btStart->text(), QString(EnglishText::Done));
 
         const KnownDeal Expected = DealFrom(EventSeed, 3);

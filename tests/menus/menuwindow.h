@@ -3,6 +3,7 @@
 #pragma once
 
 #include "gameflow/gameflowfixture.h"
+#include "gamesnapshot.h"
 
 #include <QAction>
 
@@ -22,54 +23,31 @@ inline void Choose(const TfKavelin &Window, const QString &Name) { Item(Window, 
 inline constexpr const char *GameStates[] = {EnglishText::Start, EnglishText::Done,
                                              EnglishText::Show, EnglishText::Stop};
 
-// Everything of a game that a menu item other than Game > New and Exit must
-// not change.
-struct GameView {
-    QString Button;
-    QString MovesLabel;
-    QString MoveLabel;
-    TBoard Shown;
-    QList<QColor> Colours;
-    bool TimerOn = false;
-    int TimerInterval = 0;
-    TBoard Board;
-    TBoard StartBoard;
-    TMoves Moves;
-    std::int32_t GameLevel = 0;
-    std::int32_t MoveCounter = 0;
-    std::int32_t EmptyRow = 0;
-    std::int32_t EmptyCol = 0;
-};
-
-inline GameView ViewOf(const TfKavelin &Window) {
-    return {Window.btStart->text(),    Window.laMoves->text(), Window.laMove->text(),
-            BoardShown(Window),        TileColours(Window),    Window.tiShow->isActive(),
-            Window.tiShow->interval(), Window.Game.Board,      Window.Game.StartBoard,
-            Window.Game.Moves,         Window.Game.GameLevel,  Window.Game.MoveCounter,
-            Window.Game.EmptyRow,      Window.Game.EmptyCol};
-}
-
 // Compares the parts of a game that tiles and ticks never touch.
 #define COMPARE_GAME_FRAME(after, before)                                                          \
     do {                                                                                           \
-        QCOMPARE((after).Button, (before).Button);                                                 \
-        QCOMPARE((after).MovesLabel, (before).MovesLabel);                                         \
-        QCOMPARE((after).TimerOn, (before).TimerOn);                                               \
-        QCOMPARE((after).TimerInterval, (before).TimerInterval);                                   \
-        QCOMPARE(Describe((after).StartBoard), Describe((before).StartBoard));                     \
-        QVERIFY((after).Moves == (before).Moves);                                                  \
-        QCOMPARE((after).GameLevel, (before).GameLevel);                                           \
+        const GameSnapshot &FrameAfter = (after), &FrameBefore = (before);                         \
+        QCOMPARE(FrameAfter.Caption, FrameBefore.Caption);                                         \
+        QCOMPARE(FrameAfter.MovesLabel, FrameBefore.MovesLabel);                                   \
+        QCOMPARE(FrameAfter.TimerOn, FrameBefore.TimerOn);                                         \
+        QCOMPARE(FrameAfter.TimerInterval, FrameBefore.TimerInterval);                             \
+        QCOMPARE(Describe(FrameAfter.StartBoard), Describe(FrameBefore.StartBoard));               \
+        QVERIFY(FrameAfter.Moves == FrameBefore.Moves);                                            \
+        QCOMPARE(FrameAfter.GameLevel, FrameBefore.GameLevel);                                     \
     } while (false)
 
-// Compares every part of two views.
+// Compares every part of two snapshots but the options and their marks,
+// which a menu item is there to change.
 #define COMPARE_GAME_VIEWS(after, before)                                                          \
     do {                                                                                           \
-        COMPARE_GAME_FRAME(after, before);                                                         \
-        QCOMPARE((after).MoveLabel, (before).MoveLabel);                                           \
-        QCOMPARE(Describe((after).Shown), Describe((before).Shown));                               \
-        QCOMPARE((after).Colours, (before).Colours);                                               \
-        QCOMPARE(Describe((after).Board), Describe((before).Board));                               \
-        QCOMPARE((after).MoveCounter, (before).MoveCounter);                                       \
-        QCOMPARE((after).EmptyRow, (before).EmptyRow);                                             \
-        QCOMPARE((after).EmptyCol, (before).EmptyCol);                                             \
+        const GameSnapshot &ViewAfter = (after), &ViewBefore = (before);                           \
+        COMPARE_GAME_FRAME(ViewAfter, ViewBefore);                                                 \
+        QCOMPARE(ViewAfter.MoveLabel, ViewBefore.MoveLabel);                                       \
+        QCOMPARE(QStringList(ViewAfter.TileTexts.begin(), ViewAfter.TileTexts.end()),              \
+                 QStringList(ViewBefore.TileTexts.begin(), ViewBefore.TileTexts.end()));           \
+        QVERIFY(ViewAfter.TileColours == ViewBefore.TileColours);                                  \
+        QCOMPARE(Describe(ViewAfter.Board), Describe(ViewBefore.Board));                           \
+        QCOMPARE(ViewAfter.MoveCounter, ViewBefore.MoveCounter);                                   \
+        QCOMPARE(ViewAfter.EmptyRow, ViewBefore.EmptyRow);                                         \
+        QCOMPARE(ViewAfter.EmptyCol, ViewBefore.EmptyCol);                                         \
     } while (false)

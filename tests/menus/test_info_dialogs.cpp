@@ -79,7 +79,7 @@ private slots:
         auto Window = ShownWindow();
         BringInto(*Window, State);
         QCOMPARE(Window->btStart->text(), State);
-        const GameView Before = ViewOf(*Window);
+        const GameSnapshot Before = SnapshotOf(*Window);
         QSignalSpy Ticks(Window->tiShow, &QTimer::timeout);
 
         const SeenDialog Seen = CatchDialog([&] { Choose(*Window, Name); }, How);
@@ -89,7 +89,7 @@ private slots:
             VERIFY_GAME_DIALOG(Seen, EnglishText::AboutTitle,
                                AboutFirstLine + "\n\n" + AboutLastLine);
 
-        const GameView After = ViewOf(*Window);
+        const GameSnapshot After = SnapshotOf(*Window);
         COMPARE_GAME_FRAME(After, Before);
         if (Ticks.isEmpty()) {
             COMPARE_GAME_VIEWS(After, Before);
@@ -99,7 +99,7 @@ private slots:
         // did, the window shows where it stands.
         QCOMPARE(State, QString(EnglishText::Stop));
         QCOMPARE(After.MoveCounter, Before.MoveCounter - static_cast<int>(Ticks.size()));
-        QCOMPARE(Describe(After.Shown), Describe(After.Board));
+        QCOMPARE(Describe(BoardShown(*Window)), Describe(After.Board));
         const auto Undone = static_cast<int>(After.Moves.size()) - 1 - After.MoveCounter;
         QCOMPARE(After.MoveLabel, QString(EnglishText::ActualMoveCount).arg(Undone));
     }

@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, IntervalMark);
 
         auto Window = ShownWindow();
-        const GameView Before = ViewOf(*Window);
+        const GameSnapshot Before = SnapshotOf(*Window);
         for (const QString &Choice : Choices) {
             Choose(*Window, Choice);
             const QStringList &Group = LevelItems.contains(Choice) ? LevelItems : IntervalItems;
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(Marked(*Window, LevelItems), QStringList{LevelMark});
         QCOMPARE(Marked(*Window, IntervalItems), QStringList{IntervalMark});
         // No deal, no timer: the window still shows the board of the form.
-        COMPARE_GAME_VIEWS(ViewOf(*Window), Before);
+        COMPARE_GAME_VIEWS(SnapshotOf(*Window), Before);
     }
 
     // Every option item in every state of a game, the checked one included.
@@ -119,13 +119,13 @@ private slots:
         auto Window = ShownWindow();
         BringInto(*Window, State);
         QCOMPARE(Window->btStart->text(), State);
-        const GameView Before = ViewOf(*Window);
+        const GameSnapshot Before = SnapshotOf(*Window);
         const QStringList Choices{"mOptionsLevel3", "mOptionsInterval5", "mOptionsLevel3",
                                   "mOptionsLevel1", "mOptionsInterval2", "mOptionsInterval2",
                                   "mOptionsLevel2", "mOptionsInterval1", "mOptionsInterval4"};
         for (const QString &Choice : Choices) {
             Choose(*Window, Choice);
-            COMPARE_GAME_VIEWS(ViewOf(*Window), Before);
+            COMPARE_GAME_VIEWS(SnapshotOf(*Window), Before);
         }
         QCOMPARE(Window->Game.SelectedLevel, 2);
         QCOMPARE(Window->Game.ShowInterval, 2000);
@@ -169,10 +169,10 @@ private slots:
         auto Window = ShownWindow();
         Choose(*Window, Before);
         BringInto(*Window, State);
-        const GameView InPlay = ViewOf(*Window);
+        const GameSnapshot InPlay = SnapshotOf(*Window);
         Choose(*Window, Chosen);
         QCOMPARE(Window->Game.SelectedLevel, Level);
-        COMPARE_GAME_VIEWS(ViewOf(*Window), InPlay);
+        COMPARE_GAME_VIEWS(SnapshotOf(*Window), InPlay);
 
         // Neighbouring ranges share their bounds, so one deal could pass by
         // chance; several cannot.
@@ -221,10 +221,10 @@ private slots:
         QVERIFY(Window->tiShow->isActive());
         QCOMPARE(Window->tiShow->interval(), BeforeMs);
 
-        const GameView Running = ViewOf(*Window);
+        const GameSnapshot Running = SnapshotOf(*Window);
         Choose(*Window, Chosen);
         QCOMPARE(Window->Game.ShowInterval, ChosenMs);
-        COMPARE_GAME_VIEWS(ViewOf(*Window), Running);
+        COMPARE_GAME_VIEWS(SnapshotOf(*Window), Running);
 
         if (RunsOut) {
             const auto Steps = Window->Game.Moves.size();

@@ -3,7 +3,7 @@
 // widgets besides.
 #pragma once
 
-#include "stormgame.h"
+#include "gamesnapshot.h"
 
 // Describes the first thing about the game in Window, whose widgets show
 // Game, that is wrong, or is empty. Dealt tells whether a game has been dealt

@@ -15,7 +15,7 @@
 #include "stormactions.h"
 #include "stormchecks.h"
 #include "stormdialogs.h"
-#include "stormgame.h"
+#include "gamesnapshot.h"
 #include "stormpointer.h"
 #include "windowfixture.h"
 

@@ -1,4 +1,4 @@
-#include "stormgame.h"
+#include "gamesnapshot.h"
 
 #include "widgets/shape.h"
 #include "widgets/statictext.h"
@@ -42,18 +42,10 @@ QString Text(const std::array<QRgb, 16> &Value) {
 
 GameSnapshot SnapshotOf(const TfKavelin &Window) {
     GameSnapshot Snapshot;
+    static_cast<TGameFields &>(Snapshot) = FieldsOf(Window.Game);
     Snapshot.Caption = Window.btStart->text();
     Snapshot.TimerOn = Window.tiShow->isActive();
     Snapshot.TimerInterval = Window.tiShow->interval();
-    Snapshot.GameLevel = Window.Game.GameLevel;
-    Snapshot.SelectedLevel = Window.Game.SelectedLevel;
-    Snapshot.ShowInterval = Window.Game.ShowInterval;
-    Snapshot.EmptyRow = Window.Game.EmptyRow;
-    Snapshot.EmptyCol = Window.Game.EmptyCol;
-    Snapshot.MoveCounter = Window.Game.MoveCounter;
-    Snapshot.Board = Window.Game.Board;
-    Snapshot.StartBoard = Window.Game.StartBoard;
-    Snapshot.Moves = Window.Game.Moves;
     Snapshot.MovesLabel = Window.laMoves->text();
     Snapshot.MoveLabel = Window.laMove->text();
     for (std::size_t Cell = 0; Cell < Snapshot.TileTexts.size(); ++Cell) {
@@ -78,28 +70,28 @@ void ShowOnTiles(const TBoard &Board, GameSnapshot &Snapshot) {
 }
 
 QString FirstDifference(const GameSnapshot &Expected, const GameSnapshot &Actual) {
-#define STORM_FIELD(name)                                                                          \
+#define SNAPSHOT_FIELD(name)                                                                       \
     if (!(Expected.name == Actual.name))                                                           \
         return QStringLiteral(#name " is %1, expected %2")                                         \
             .arg(Text(Actual.name), Text(Expected.name));
-    STORM_FIELD(Caption)
-    STORM_FIELD(TimerOn)
-    STORM_FIELD(TimerInterval)
-    STORM_FIELD(GameLevel)
-    STORM_FIELD(SelectedLevel)
-    STORM_FIELD(ShowInterval)
-    STORM_FIELD(EmptyRow)
-    STORM_FIELD(EmptyCol)
-    STORM_FIELD(MoveCounter)
-    STORM_FIELD(Board)
-    STORM_FIELD(StartBoard)
-    STORM_FIELD(Moves)
-    STORM_FIELD(MovesLabel)
-    STORM_FIELD(MoveLabel)
-    STORM_FIELD(TileTexts)
-    STORM_FIELD(TileColours)
-    STORM_FIELD(LevelMarks)
-    STORM_FIELD(IntervalMarks)
-#undef STORM_FIELD
+    SNAPSHOT_FIELD(Caption)
+    SNAPSHOT_FIELD(TimerOn)
+    SNAPSHOT_FIELD(TimerInterval)
+    SNAPSHOT_FIELD(GameLevel)
+    SNAPSHOT_FIELD(SelectedLevel)
+    SNAPSHOT_FIELD(ShowInterval)
+    SNAPSHOT_FIELD(EmptyRow)
+    SNAPSHOT_FIELD(EmptyCol)
+    SNAPSHOT_FIELD(MoveCounter)
+    SNAPSHOT_FIELD(Board)
+    SNAPSHOT_FIELD(StartBoard)
+    SNAPSHOT_FIELD(Moves)
+    SNAPSHOT_FIELD(MovesLabel)
+    SNAPSHOT_FIELD(MoveLabel)
+    SNAPSHOT_FIELD(TileTexts)
+    SNAPSHOT_FIELD(TileColours)
+    SNAPSHOT_FIELD(LevelMarks)
+    SNAPSHOT_FIELD(IntervalMarks)
+#undef SNAPSHOT_FIELD
     return QString();
 }

@@ -1,10 +1,10 @@
 // Everything of the game that an action may change: the window's form state
-// and what the player sees of it. The storm takes one before each action and
+// and what the player sees of it. A test takes one before an action and
 // compares it, field by field, with the one it expects afterwards.
 #pragma once
 
 #include "boardfixture.h"
-#include "puzzle/scramble.h"
+#include "shared/gamefields.h"
 
 #include <QRgb>
 #include <QString>
@@ -13,19 +13,10 @@
 
 class TfKavelin;
 
-struct GameSnapshot {
+struct GameSnapshot : TGameFields {
     QString Caption;
     bool TimerOn = false;
     int TimerInterval = 0;
-    std::int32_t GameLevel = 0;
-    std::int32_t SelectedLevel = 0;
-    std::int32_t ShowInterval = 0;
-    std::int32_t EmptyRow = 0;
-    std::int32_t EmptyCol = 0;
-    std::int32_t MoveCounter = 0;
-    TBoard Board{};
-    TBoard StartBoard{};
-    TMoves Moves;
     QString MovesLabel;
     QString MoveLabel;
     std::array<QString, 16> TileTexts;
