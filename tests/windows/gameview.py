@@ -3,40 +3,19 @@ description: the controls of kavelin.ui in their order, a control's ID being
 one more than its place, at the places the form gives them scaled from 120
 design pixels per inch to the screen's."""
 
-import xml.etree.ElementTree as ET
+import os
+import sys
 
-DESIGN_PPI = 120
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+
+from formreader import DESIGN_PPI, ORDERED, PLACES, TILES, FormDescription  # noqa: E402
+
 MAIN_CLASS = "TfKavelin"
 MESSAGE_BOX_CLASS = "#32770"
-PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]
-TILES = [f"stGrid{row}{col}" for row, col in PLACES]
-ORDERED = [str(n) for n in range(1, 16)] + [""]
 
 
-class Form:
+class Form(FormDescription):
     """The controls of the form description: name, kind, design box and ID."""
-
-    def __init__(self, path):
-        self.path = path
-        root = ET.parse(path).getroot()
-        central = root.find("./widget/widget[@name='centralwidget']")
-        self.controls = {}
-        for place, widget in enumerate(central.findall("widget")):
-            rect = widget.find("./property[@name='geometry']/rect")
-            box = tuple(int(rect.findtext(side)) for side in ("x", "y", "width", "height"))
-            self.controls[widget.get("name")] = {
-                "kind": widget.get("class"), "id": place + 1, "box": box}
-        size = root.find("./widget/property[@name='designClientSize']/size")
-        self.client = (int(size.findtext("width")), int(size.findtext("height")))
-        place = root.find("./widget/property[@name='designPlace']/point")
-        self.place = (int(place.findtext("x")), int(place.findtext("y")))
-        # The menu tree: each menu's entries in their order, the menu bar's
-        # under its own name.
-        self.menus = {}
-        for menu in root.iter("widget"):
-            if menu.get("class") in ("QMenuBar", "QMenu"):
-                self.menus[menu.get("name")] = [a.get("name") for a in menu.findall("addaction")]
-        self.menu_bar = root.find(".//widget[@class='QMenuBar']").get("name")
 
     def box(self, name):
         return self.controls[name]["box"]
@@ -46,9 +25,7 @@ class Form:
         selects the menu bar's first title, Right moves along the bar, Down
         opens a menu at its first entry and moves down it, Right opens a
         submenu at its first entry, Return chooses."""
-        path = [item]
-        while path[0] not in self.menus[self.menu_bar]:
-            path.insert(0, next(m for m, entries in self.menus.items() if path[0] in entries))
+        path = self.path_to(item)
         keys = ["F10"] + ["Right"] * self.menus[self.menu_bar].index(path[0]) + ["Down"]
         for depth, (menu, entry) in enumerate(zip(path, path[1:])):
             if depth:

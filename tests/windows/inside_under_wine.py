@@ -15,7 +15,6 @@ Checks:
 
 import json
 import subprocess
-import xml.etree.ElementTree as ET
 
 from winesession import WINE_SECONDS, Session, arguments, check, step
 
@@ -34,33 +33,21 @@ def run_inside(session, program, check_name):
     return documents, done.returncode
 
 
-def form_menu(path):
+def form_menu(form):
     """The menu tree of the form, depth first, as (path, name, caption,
     submenu, checked) with each entry's path of places, as the game's menu
     must hold it."""
-    root = ET.parse(path).getroot()
-    window = root.find("widget")
-    menus = {m.get("name"): m for m in window.iter("widget") if m.get("class") == "QMenu"}
-    actions = {a.get("name"): a for a in window.findall("action")}
-    bar = window.find("widget[@class='QMenuBar']")
     entries = []
 
-    def text_of(element, prop):
-        found = element.find(f"property[@name='{prop}']/string")
-        return found.text if found is not None else ""
-
     def walk(menu, path):
-        for place, added in enumerate(menu.findall("addaction")):
-            name, here = added.get("name"), f"{path}/{place}"
-            if name in menus:
-                entries.append((here, name, text_of(menus[name], "title"), True, False))
-                walk(menus[name], here)
-            else:
-                checked = actions[name].find("property[@name='checked']/bool")
-                entries.append((here, name, text_of(actions[name], "text"), False,
-                                checked is not None and checked.text == "true"))
+        for place, name in enumerate(form.menus[menu]):
+            here = f"{path}/{place}"
+            text = (form.captions[name] or ("",))[0]
+            entries.append((here, name, text, name in form.menus, name in form.checked))
+            if name in form.menus:
+                walk(name, here)
 
-    walk(bar, "")
+    walk(form.menu_bar, "")
     return entries
 
 
@@ -83,7 +70,7 @@ def check_menu(session, program):
     documents, status = run_inside(session, program, "menu")
     check(status == 0 and documents and documents[0]["chosen"] is None,
           f"inside_game.exe menu ended with {status}")
-    wanted = form_menu(session.form.path)
+    wanted = form_menu(session.form)
     first = documents[0]["menu"]
     seen = [(e["path"], e["caption"], e["submenu"], e["checked"]) for e in first]
     check(seen == [(p, c, s, m) for p, _, c, s, m in wanted],
