@@ -29,7 +29,8 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 from playing import Failure, check, step  # noqa: E402
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "shared"))
 import gametexts  # noqa: E402  the tests' one copy of the game's English texts
 
 PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]

@@ -1,10 +1,13 @@
 """The Windows application manifest, read with an XML parser: every setting the
 loader acts on, in the namespaces where the loader looks for it."""
 
+import os
 import re
+import sys
 import xml.etree.ElementTree as ET
 
-from resource_checks import check, main
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources"))
+from resource_checks import check, main  # noqa: E402
 
 ASM_V1 = "urn:schemas-microsoft-com:asm.v1"
 ASM_V2 = "urn:schemas-microsoft-com:asm.v2"

@@ -27,7 +27,7 @@ import time
 from playing import Failure, check, step
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "shared"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "shared"))
 import gametexts  # noqa: E402  the tests' one copy of the game's English texts
 
 # Bounds on the waits, so that a failing run ends; nothing is timed.

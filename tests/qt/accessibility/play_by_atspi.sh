@@ -12,8 +12,8 @@ PROGRAM="${1:?usage: $0 path-to-kavelin python3}"
 PYTHON="${2:?usage: $0 path-to-kavelin python3}"
 TEXTS="${3:-}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=SCRIPTDIR/../tools/xsession.sh
-source "$HERE/../tools/xsession.sh"
+# shellcheck source=SCRIPTDIR/../../tools/xsession.sh
+source "$HERE/../../tools/xsession.sh"
 require_tools Xvfb dbus-daemon setsid "$PYTHON"
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || {
     echo "missing: pyatspi for $PYTHON" >&2

@@ -15,8 +15,8 @@ set -uo pipefail
 PROGRAM="${1:?usage: $0 path-to-kavelin [directory]}"
 KEEP_IN="${2:-${TMPDIR:-/tmp}}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=SCRIPTDIR/../tools/xsession.sh
-source "$HERE/../tools/xsession.sh"
+# shellcheck source=SCRIPTDIR/../../tools/xsession.sh
+source "$HERE/../../tools/xsession.sh"
 require_tools Xvfb xdotool import valgrind
 
 # Distinct from any status the game itself returns.

@@ -2,7 +2,7 @@
 // name, the four states of a game, and everything a menu item must leave alone.
 #pragma once
 
-#include "gameflow/gameflowfixture.h"
+#include "qt/gameflow/gameflowfixture.h"
 #include "gamesnapshot.h"
 
 #include <QAction>

@@ -13,8 +13,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from resource_checks import check, ico_images, main, run_ok  # noqa: E402
 
 OBJDUMP = "x86_64-w64-mingw32-objdump"
-ICON_CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources",
-                          "check_ico.py")
+ICON_CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_ico.py")
 RT_GROUP_ICON, RT_MANIFEST = 14, 24
 
 # Windows' own libraries, and the C runtime that every Windows has: msvcrt,

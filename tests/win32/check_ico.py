@@ -2,9 +2,12 @@
 PNG-compressed and the others bitmaps with a one-bit mask; read from the raw bytes,
 not through icotool."""
 
+import os
 import struct
+import sys
 
-from resource_checks import check, ico_images, main, png_header
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources"))
+from resource_checks import check, ico_images, main, png_header  # noqa: E402
 
 PNG_SIZES = {256}
 BITMAP_SIZES = {48, 40, 32, 24, 20, 16}

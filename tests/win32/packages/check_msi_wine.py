@@ -17,7 +17,7 @@ The first line is what every test of the game under Wine takes; the game is
 the build's program, which the package must hold. The last two lines build
 the later version. The reader and the session around it (a private Xvfb, the
 failure report with a picture of the screen, what the game printed and what
-Wine said) are those of the tests of the game under Wine, in ../windows."""
+Wine said) are those of the tests of the game under Wine, in .. (tests/win32)."""
 
 import glob
 import os
@@ -222,7 +222,7 @@ def own_options(parser):
 
 def main():
     # The session of the tests of the game under Wine, beside this folder.
-    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows"))
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     import winesession
     args = winesession.arguments(__doc__.split("\n\n")[0], own_options)
     args.prefix = os.path.abspath(args.prefix)

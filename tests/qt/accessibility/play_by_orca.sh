@@ -11,8 +11,8 @@ PROGRAM="${1:?usage: $0 path-to-kavelin python3 output-dir}"
 PYTHON="${2:?usage: $0 path-to-kavelin python3 output-dir}"
 OUTPUT="${3:?usage: $0 path-to-kavelin python3 output-dir}"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-# shellcheck source=SCRIPTDIR/../tools/xsession.sh
-source "$HERE/../tools/xsession.sh"
+# shellcheck source=SCRIPTDIR/../../tools/xsession.sh
+source "$HERE/../../tools/xsession.sh"
 require_tools Xvfb dbus-run-session dbus-update-activation-environment setsid xdotool xset import \
     metacity orca speech-dispatcher gsettings /usr/libexec/at-spi-bus-launcher "$PYTHON"
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || {

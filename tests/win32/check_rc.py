@@ -4,9 +4,11 @@ and the manifest as resource 1 of type RT_MANIFEST."""
 
 import os
 import struct
+import sys
 import tempfile
 
-from resource_checks import check, ico_images, main, run_ok
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources"))
+from resource_checks import check, ico_images, main, run_ok  # noqa: E402
 
 WINDRES = "x86_64-w64-mingw32-windres"
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24

@@ -6,8 +6,8 @@
 set -uo pipefail
 
 PROGRAM="${1:?usage: $0 path-to-kavelin}"
-# shellcheck source=SCRIPTDIR/../tools/xsession.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../tools/xsession.sh"
+# shellcheck source=SCRIPTDIR/../../tools/xsession.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xsession.sh"
 require_tools Xvfb xdotool import
 
 # Polls a command until it prints something; prints that. Gives up after
