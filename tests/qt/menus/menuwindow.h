@@ -2,8 +2,8 @@
 // name, the four states of a game, and everything a menu item must leave alone.
 #pragma once
 
-#include "qt/gameflow/gameflowfixture.h"
 #include "gamesnapshot.h"
+#include "qt/gameflow/gameflowfixture.h"
 
 #include <QAction>
 

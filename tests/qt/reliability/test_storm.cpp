@@ -12,10 +12,10 @@
 // fast the machine gets through it. Game > Exit is left out: it ends the
 // window's life, which the run of the real program under memcheck covers.
 
+#include "gamesnapshot.h"
 #include "stormactions.h"
 #include "stormchecks.h"
 #include "stormdialogs.h"
-#include "gamesnapshot.h"
 #include "stormpointer.h"
 #include "windowfixture.h"
 
