@@ -30,7 +30,7 @@ endif()
 if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     set(rooms_wine_prefix ${PROJECT_BINARY_DIR}/tests/rooms-wineprefix)
     add_test(NAME test_rooms_wine_prefix
-        COMMAND ${KAVELIN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/make_prefix.py
+        COMMAND ${KAVELIN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/win32/make_prefix.py
             ${CMAKE_CROSSCOMPILING_EMULATOR} ${rooms_wine_prefix})
     set_tests_properties(test_rooms_wine_prefix PROPERTIES LABELS "rooms;wine" TIMEOUT 300
         FIXTURES_SETUP rooms_wine_prefix ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1")

@@ -1,6 +1,6 @@
 // The IDs by which Windows tells the window's controls and menu commands
 // apart in WM_COMMAND, and by which whoever reads the window from outside
-// (tests/windows) finds a control: a control of the form has ID 1 + its place
+// (tests/win32) finds a control: a control of the form has ID 1 + its place
 // among the form's controls, a menu entry command ID 1001 + its place in the
 // menu tree read depth first. Win32's own numbers: no other front end has
 // them, so they stay here rather than in the form's table.

@@ -48,7 +48,6 @@ class TheGamesForm(unittest.TestCase):
                              f"row {row + 1}, column {column + 1}")
             self.assertEqual(text.blank_accessible_name.source, "empty")
             self.assertEqual(text.accessible_group.source, "Board")
-            self.assertEqual(text.tab_order, 1 + index)
             if index < 15:
                 self.assertEqual(text.caption.source, str(index + 1))
                 self.assertEqual(shape.fill, formui.Colour(255, 255, 0))
@@ -58,7 +57,7 @@ class TheGamesForm(unittest.TestCase):
 
     def test_captions_fonts_and_edges(self):
         heading = self.form.control("StaticText1")
-        self.assertEqual((heading.font_height, heading.bold, heading.tab_order), (23, True, 0))
+        self.assertEqual((heading.font_height, heading.bold), (23, True))
         self.assertTrue(heading.caption.translatable)
         self.assertIn("exclamation mark", heading.caption.translator_comment)
         button = self.form.control("btStart")
@@ -70,7 +69,6 @@ class TheGamesForm(unittest.TestCase):
             label = self.form.control(name)
             self.assertEqual((label.kind, label.right_edge), (formui.LABEL, 415))
             self.assertEqual(label.accessible_group.source, "Moves")
-            self.assertIsNone(label.tab_order, "the keyboard does not stop on a label")
         self.assertEqual(self.form.control("laMoves").accessible_group_role, "StatusBar")
         self.assertEqual(self.form.control("laMove").accessible_role, "Notification")
 

@@ -6,6 +6,7 @@
 #include "boardonview.h"
 #include "boards.h"
 #include "fakeform.h"
+#include "shared/statetable.h"
 
 #include "game/gametexts.h"
 #include "game/kavelingame.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-enum class State { Start, Done, Show, Stop };
-enum class Event { Button, New, Tile, Tick };
+using State = TGameState;
 
 struct Game {
     explicit Game(std::u16string Mark = {}) : Form(std::move(Mark)), Handlers(Form) {
@@ -41,51 +41,82 @@ struct Game {
             Handlers.btStartClick();
     }
 
-    void Raise(Event What) {
+    // Into a row's state, a demonstration part way through its steps.
+    void Into(StateTable::TFrom From) {
+        using enum StateTable::TFrom;
+        // A halt is the button pressed during a demonstration.
+        Into(From == ShowHalted ? State::Stop : StateTable::StateOf(From));
+        if (From == ShowHalted) {
+            Handlers.tiShowTimer();
+            Handlers.btStartClick();
+        }
+        if (From == Stop || From == StopLastStep)
+            Handlers.tiShowTimer();
+        if (From == StopLastStep)
+            while (Handlers.MoveCounter > 0)
+                Handlers.tiShowTimer();
+    }
+
+    void ClickTile(std::int32_t Row, std::int32_t Col) {
+        (Handlers.*TKavelinGame::HandlerNamed(CellName("stGrid", Row, Col) + "Click"))();
+    }
+
+    void Raise(StateTable::TEvent What) {
+        // Before the first deal the game has no free cell; (4, 4) is where
+        // the form draws it.
+        const std::int32_t Row = Handlers.EmptyRow ? Handlers.EmptyRow : 4;
+        const std::int32_t Col = Handlers.EmptyCol ? Handlers.EmptyCol : 4;
         switch (What) {
-        case Event::Button:
+        case StateTable::TEvent::Button:
             return Handlers.btStartClick();
-        case Event::New:
+        case StateTable::TEvent::GameNew:
             return Handlers.mGameNewClick();
-        case Event::Tile:
-            return Handlers.stGrid34Click();
-        case Event::Tick:
+        case StateTable::TEvent::NeighbourTile:
+            return ClickTile(Row > 1 ? Row - 1 : Row + 1, Col);
+        case StateTable::TEvent::FarTile:
+            return ClickTile(Row > 2 ? Row - 2 : Row + 2, Col);
+        case StateTable::TEvent::Tick:
             return Handlers.tiShowTimer();
         }
     }
 };
 
-const TText &CaptionOf(State Which) {
+// The caption each state shows, as the form's texts name it.
+const TText &CaptionShown(TGameState Which) {
     static const TText *const Captions[] = {&StateStart, &StateDone, &StateShow, &StateStop};
     return *Captions[static_cast<int>(Which)];
 }
 
-struct Transition {
-    State From;
-    Event What;
-    State To;
-    bool Deals;
-    bool Judges;
-};
+class EachStateAndEvent
+    : public testing::TestWithParam<std::tuple<StateTable::TRow, std::u16string>> {};
 
-class StateTable : public testing::TestWithParam<std::tuple<Transition, std::u16string>> {};
-
-TEST_P(StateTable, EachEventLeadsWhereTheCaptionSays) {
+TEST_P(EachStateAndEvent, LeadsWhereTheCaptionSays) {
+    using enum StateTable::TEffect;
     const auto &[Row, Mark] = GetParam();
+    SCOPED_TRACE(Row.Name);
     Game G(Mark);
     G.Into(Row.From);
-    ASSERT_TRUE(G.Is(CaptionOf(Row.From)));
+    ASSERT_TRUE(G.Is(CaptionShown(StateTable::StateOf(Row.From))));
     const TMoves Before = G.Handlers.Moves;
+    const std::int32_t Counter = G.Handlers.MoveCounter;
     const std::size_t Dialogs = G.Form.Messages.size();
+    const bool Deals = Row.Effect == Deal;
 
     G.Raise(Row.What);
 
-    EXPECT_TRUE(G.Is(CaptionOf(Row.To)));
+    EXPECT_TRUE(G.Is(CaptionShown(Row.To)));
     // The timer runs exactly while the caption reads "Stop".
     EXPECT_EQ(G.Form.tiShow.On, Row.To == State::Stop);
-    EXPECT_EQ(G.Handlers.Moves != Before, Row.Deals);
-    EXPECT_EQ(G.Form.Messages.size() - Dialogs, Row.Judges ? 1u : 0u);
-    if (Row.Deals) {
+    EXPECT_EQ(G.Handlers.Moves != Before, Deals);
+    EXPECT_EQ(G.Form.Messages.size() - Dialogs, Row.Effect == Verdict ? 1u : 0u);
+    // A slide counts up, a step of the demonstration counts down.
+    if (Row.Effect == Slide || Row.Effect == Step) {
+        EXPECT_EQ(G.Handlers.MoveCounter, Counter + (Row.Effect == Slide ? 1 : -1));
+    }
+    if (Row.Effect == Nothing || Row.Effect == Verdict) {
+        EXPECT_EQ(G.Handlers.MoveCounter, Counter);
+    }
+    if (Deals) {
         EXPECT_EQ(G.Form.Text("laMove").Text, G.Shown(ActualMoveCaption));
         EXPECT_EQ(G.Form.Text("laMoves").Text,
                   WithNumber(G.Shown(MaximumMovesCaption), std::ssize(G.Handlers.Moves)));
@@ -93,23 +124,8 @@ TEST_P(StateTable, EachEventLeadsWhereTheCaptionSays) {
     }
 }
 
-const Transition Transitions[] = {
-    {State::Start, Event::Button, State::Done, true, false},
-    {State::Start, Event::New, State::Done, true, false},
-    {State::Start, Event::Tile, State::Start, false, false},
-    {State::Done, Event::Button, State::Show, false, true},
-    {State::Done, Event::New, State::Done, true, false},
-    {State::Done, Event::Tick, State::Done, false, false},
-    {State::Show, Event::Button, State::Stop, false, false},
-    {State::Show, Event::New, State::Done, true, false},
-    {State::Show, Event::Tile, State::Show, false, false},
-    {State::Stop, Event::Button, State::Show, false, false},
-    {State::Stop, Event::New, State::Done, true, false},
-    {State::Stop, Event::Tile, State::Stop, false, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(InEnglishAndTranslated, StateTable,
-                         testing::Combine(testing::ValuesIn(Transitions),
+INSTANTIATE_TEST_SUITE_P(InEnglishAndTranslated, EachStateAndEvent,
+                         testing::Combine(testing::ValuesIn(StateTable::Rows),
                                           testing::Values(u"", u"[xx] ")));
 
 // Right after a deal the free cell is at (4, 4).

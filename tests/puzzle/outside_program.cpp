@@ -14,11 +14,13 @@ int main() {
         SlideTile(Board, Step->Row, Step->Col, EmptyRow, EmptyCol);
     TBoard Ordered;
     InitBoard(Ordered);
-    // One seed gives one sequence of draws, whoever compiles the generator.
-    SeedRandom(7);
-    const std::uint32_t First = RandomBelow(1000);
-    SeedRandom(7);
-    const bool Fine = Moves.size() == 14 && Board == Ordered && RandomBelow(1000) == First &&
-                      Board[4][4] == EmptyCell;
+    // One seed gives one sequence of draws, whoever compiles the generator:
+    // the draws that the game's own build makes of seed 1.
+    SeedRandom(1);
+    bool SameDraws = true;
+    for (const std::uint32_t Draw : {1u, 2u, 2u, 2u, 0u, 0u, 0u, 2u, 0u, 0u, 0u, 1u})
+        SameDraws = SameDraws && RandomBelow(3) == Draw;
+    const bool Fine =
+        Moves.size() == 14 && Board == Ordered && SameDraws && Board[4][4] == EmptyCell;
     return Fine ? 0 : 1;
 }

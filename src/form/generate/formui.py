@@ -1,8 +1,8 @@
 """Reads the form description kavelin.ui (Qt Designer's format) into plain
 data, for every front end's generator: the window, its controls with their
 design numbers, captions, fonts and colours, what they tell a screen reader,
-the tab order, the menu tree with its check marks, the connections of events
-to handlers, and the timer.
+the menu tree with its check marks, the connections of events to handlers,
+and the timer.
 
 All places, sizes and font heights are design units, pixels at 120 pixels per
 inch. The only values written here are the defaults of the form's own
@@ -71,15 +71,12 @@ class Control:
     # A label grows to the left rather than past this line; None for none.
     right_edge: int | None
     # What a screen reader says beside the caption, and for an empty one.
-    accessible_name: Text | None
     accessible_description: Text | None
     blank_accessible_name: Text | None
     # The group a screen reader puts it in, and the roles it reads.
     accessible_group: Text | None
     accessible_group_role: str | None
     accessible_role: str | None
-    # Its place in the tab order, or None when the keyboard never stops on it.
-    tab_order: int | None
 
 
 @dataclass(frozen=True)
@@ -191,7 +188,7 @@ def _optional_colour(element, name):
     return _colour(found) if found is not None else None
 
 
-def _controls(context, client, window_font, tab_order):
+def _controls(context, client, window_font, tab_stops):
     controls = []
     for widget in client.findall("widget"):
         form_class, name = widget.get("class"), widget.get("name")
@@ -215,16 +212,16 @@ def _controls(context, client, window_font, tab_order):
             fill=(fill or DEFAULT_FILL) if kind == SHAPE else fill,
             text_colour=_optional_colour(widget, "fontColor"),
             right_edge=int(edge.text) if edge is not None else None,
-            accessible_name=_optional_text(context, widget, "accessibleName"),
             accessible_description=_optional_text(context, widget, "accessibleDescription"),
             blank_accessible_name=_optional_text(context, widget, "blankAccessibleName"),
             accessible_group=_optional_text(context, widget, "accessibleGroup"),
             accessible_group_role=_optional_string(widget, "accessibleGroupRole"),
             accessible_role=_optional_string(widget, "accessibleRole"),
-            tab_order=tab_order.get(name),
         ))
+    # Qt's uic reads the tab order itself; a stop that names no control is
+    # still the form's mistake, and no generator should take it in silence.
     names = {control.name for control in controls}
-    for stop in tab_order:
+    for stop in tab_stops:
         if stop not in names:
             raise FormError(f"the tab order names {stop}, which is not on the window")
     return controls
@@ -296,7 +293,7 @@ def parse(root):
     client_size = _need(_prop(window, "designClientSize"), "client size")
     place = _need(_prop(window, "designPlace"), "place")
     title = _need(_prop(window, "windowTitle"), "window title")
-    tab_order = {stop.text: index for index, stop in enumerate(root.iterfind("tabstops/tabstop"))}
+    tab_stops = [stop.text for stop in root.iterfind("tabstops/tabstop")]
     return Form(
         class_name=form_class,
         title=_text(form_class, title),
@@ -305,7 +302,7 @@ def parse(root):
         place_left=_number(place, "x"),
         place_top=_number(place, "y"),
         font_height=window_font,
-        controls=_controls(form_class, client, window_font, tab_order),
+        controls=_controls(form_class, client, window_font, tab_stops),
         menu=_menu(form_class, window, menu_bar),
         connections=_connections(form_class, root),
         timer=_timer(root),
