@@ -65,6 +65,7 @@ TEST(Dispatch, RunsTheHandlerOnTheGame) {
     FakeForm Form;
     TKavelinGame Game(Form);
     Form.Items["mGameNew"].OnClick = [&] { Dispatch.Run(Game, "mGameNew", TSignal::Triggered); };
+    Form.OnMessageClosed = [&] { Game.MessageClosed(); };
     Game.FormCreate();
 
     EXPECT_FALSE(Dispatch.Run(Game, "btStart", TSignal::Triggered));
