@@ -61,30 +61,8 @@ class Polling:
     def console_errors(self):
         return [m["message"] for m in self.read_console() if m["level"] == "SEVERE"]
 
-    def keep(self, folder, name):
-        os.makedirs(folder, exist_ok=True)
-        base = os.path.join(folder, name)
-        kept = []
-        try:
-            self.driver.save_screenshot(base + ".png")
-            kept.append(base + ".png")
-        except Exception as error:
-            print(f"no screenshot: {error}")
-        console = self.read_console()
-        with open(base + ".console.txt", "w", encoding="utf-8") as out:
-            for message in console:
-                out.write(f"{message['level']}: {message['message']}\n")
-        kept.append(base + ".console.txt")
-        try:
-            with open(base + ".html", "w", encoding="utf-8") as out:
-                out.write(self.driver.page_source)
-            kept.append(base + ".html")
-        except Exception:
-            pass
-        print("the console said:")
-        for message in console:
-            print(f"  {message['level']}: {message['message']}")
-        print("kept: " + ", ".join(kept))
+    # What a failure leaves behind, as in Chromium.
+    keep = pagesession.Browser.keep
 
 
 # Firefox.

@@ -33,12 +33,7 @@ def whole_game(page, args):
 def offline(page, args):
     """A copy of the site visited once, then again with its server gone."""
     b = page.b
-    copy = tempfile.mkdtemp(prefix="kavelin-engine-offline-")
-    root = os.path.join(copy, "site")
-    shutil.copytree(page.site.root, root)
-    page.site.close()
-    page.site = Site(root, no_store=True)
-    try:
+    with play_page.serving_a_copy(page) as root:
         page.open()
         b.wait_for("the service worker to keep the site", lambda: play_page.worker_is(b, root))
         page.open()
@@ -53,8 +48,6 @@ def offline(page, args):
         page.wait_for("a slide", lambda v: page.count(v) == 1)
         step(f"with the server gone the page loads and plays in {b.name}: a deal of {steps} "
              "steps, a slide")
-    finally:
-        shutil.rmtree(copy, ignore_errors=True)
 
 
 def languages(args):

@@ -36,6 +36,7 @@ Scenarios:
   first-visit    each file fetched once on a first visit
 """
 
+import contextlib
 import json
 import os
 import re
@@ -991,16 +992,26 @@ def check_installable(page):
     step("the manifest makes the game installable: name, standalone, icons of 192 and 512 px")
 
 
-def offline(page, args):
-    """A copy of the site is visited once, then replaced by a new version, and
-    played with its server gone and the network off."""
-    b = page.b
-    copy = tempfile.mkdtemp(prefix="kavelin-offline-")
+@contextlib.contextmanager
+def serving_a_copy(page):
+    """The page served from a copy of the site, which a test may change or take
+    away; yields the copy's folder."""
+    copy = tempfile.mkdtemp(prefix="kavelin-site-")
     root = os.path.join(copy, "site")
     shutil.copytree(page.site.root, root)
     page.site.close()
     page.site = Site(root, no_store=True)
     try:
+        yield root
+    finally:
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+def offline(page, args):
+    """A copy of the site is visited once, then replaced by a new version, and
+    played with its server gone and the network off."""
+    b = page.b
+    with serving_a_copy(page) as root:
         page.open()
         b.wait_for("the service worker to keep the site", lambda: worker_is(b, root))
         loaded = {path.lstrip("/") or "index.html" for path in page.site.requests} - {"sw.js"}
@@ -1045,8 +1056,6 @@ def offline(page, args):
         page.wait_for("a slide", lambda v: page.count(v) == 1)
         step(f"with the server gone and the network off the page loads and plays: "
              f"a deal of {steps} steps, a slide")
-    finally:
-        shutil.rmtree(copy, ignore_errors=True)
 
 
 # What a screen reader gets.
