@@ -14,11 +14,15 @@ import json
 import os
 import select
 import subprocess
+import sys
 import tempfile
 import time
 
 import pagesession
 from pagesession import POLL_SECONDS, RECORDER, WAIT_SECONDS, WINDOW, CheckFailed, found
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+from xserver import XServer, XServerFailed  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ENGINES = ("chromium", "firefox", "webkit")
@@ -188,40 +192,6 @@ class Firefox(Polling):
 
 # WebKit.
 
-class XServer:
-    """Xvfb on a display it picks itself."""
-
-    def __init__(self, size):
-        self.log = tempfile.TemporaryFile()
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            [found("KAVELIN_XVFB", "Xvfb"), "-displayfd", str(write_end), "-noreset",
-             "-nolisten", "tcp", "-screen", "0", f"{size[0]}x{size[1]}x24"],
-            pass_fds=(write_end,), stdout=self.log, stderr=self.log)
-        os.close(write_end)
-        number = b""
-        end = time.monotonic() + WAIT_SECONDS
-        while not number.endswith(b"\n") and time.monotonic() < end:
-            if select.select([read_end], [], [], 0.5)[0]:
-                more = os.read(read_end, 16)
-                if not more:
-                    break
-                number += more
-        os.close(read_end)
-        if not number.strip().isdigit():
-            self.log.seek(0)
-            raise CheckFailed(f"Xvfb named no display: {self.log.read()!r}")
-        self.display = ":" + number.strip().decode()
-
-    def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-
-
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 
 
@@ -244,7 +214,12 @@ class WebKit(Polling):
             raise Unsupported("WebKit takes its languages from the process's locale, "
                               "which these tests do not build")
         self.ActionChains, self.ActionBuilder = ActionChains, ActionBuilder
-        self.x = XServer((window[0] + 200, window[1] + 200))
+        self.log = tempfile.TemporaryFile()
+        try:
+            self.x = XServer(self.log, window[0] + 200, window[1] + 200,
+                             found("KAVELIN_XVFB", "Xvfb"), WAIT_SECONDS)
+        except XServerFailed as error:
+            raise CheckFailed(str(error)) from None
         os.environ["DISPLAY"] = self.x.display
         os.environ.pop("WAYLAND_DISPLAY", None)
         # Its web process reads the engine's settings from the environment.

@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-from gameview import Form, View, describe
+from gameview import Form, View, describe  # noqa: E402
+from xserver import XServer, XServerFailed  # noqa: E402
 
 WAIT_SECONDS = 30
 # Bounds on Wine's own work: making a prefix, or waiting for its processes.
@@ -115,38 +116,6 @@ def make_prefix(wine, prefix):
     os.makedirs(prefix)
     run_quietly([wine, "wineboot", "-i"], env)
     run_quietly([wineserver, "-w"], env)
-
-
-class XServer:
-    """Xvfb on a display it picks itself."""
-
-    def __init__(self, log, screen):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-nolisten", "tcp",
-             "-screen", "0", f"{screen}x24"],
-            pass_fds=(write_end,), stdout=log, stderr=log)
-        os.close(write_end)
-        number = b""
-        end = time.monotonic() + WAIT_SECONDS
-        while not number.endswith(b"\n") and time.monotonic() < end:
-            ready, _, _ = select.select([read_end], [], [], 0.5)
-            if ready:
-                more = os.read(read_end, 16)
-                if not more:
-                    break
-                number += more
-        os.close(read_end)
-        check(number.strip().isdigit(), "Xvfb named no display")
-        self.display = ":" + number.strip().decode()
-
-    def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
 
 
 class Reader:
@@ -256,7 +225,11 @@ class Session:
         quiet = self.environment(WINEDEBUG="-all")
         subprocess.run([self.wineserver, "-k"], env=quiet, stderr=subprocess.DEVNULL)
         run_quietly([self.wineserver, "-w"], quiet)
-        self.x = XServer(self.logs["xvfb"], self.screen)
+        try:
+            self.x = XServer(self.logs["xvfb"], *map(int, self.screen.split("x")),
+                             seconds=WAIT_SECONDS)
+        except XServerFailed as error:
+            check(False, str(error))
         step(f"Xvfb is up on {self.x.display}")
         quiet = self.environment(WINEDEBUG="-all")
         # There is no window manager: Wine must not leave the frame of a
