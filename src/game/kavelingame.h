@@ -6,6 +6,7 @@
 
 #include "game/boardview.h"
 #include "game/form.h"
+#include "game/formstate.h"
 #include "game/gametexts.h"
 #include "game/handlers.h"
 #include "puzzle/scramble.h"
@@ -14,7 +15,9 @@
 #include <cstdint>
 #include <string_view>
 
-class TKavelinGame {
+// The form state, TFormState, is the game's own data: tests read it; only
+// the handlers write it.
+class TKavelinGame : public TFormState {
 public:
     // Takes the controls from Form; nothing is shown or changed yet.
     explicit TKavelinGame(IForm &Form);
@@ -42,19 +45,9 @@ public:
     std::array<IMenuItem *, 5> IntervalItems;
     ITimer &tiShow;
 
-    // The form state. Tests read it; only the handlers write it.
     // The state of the game, which the push button shows (Start at first,
     // the caption the form gives the button).
     TGameState State = TGameState::Start;
-    std::int32_t GameLevel = 0;
-    std::int32_t SelectedLevel = 0;
-    std::int32_t ShowInterval = 0;
-    std::int32_t EmptyRow = 0;
-    std::int32_t EmptyCol = 0;
-    std::int32_t MoveCounter = 0;
-    TBoard Board{};
-    TBoard StartBoard{};
-    TMoves Moves;
     TShapes Shapes{};
     TTexts Texts{};
     // The board as the game last painted it on the tiles: the numbers the

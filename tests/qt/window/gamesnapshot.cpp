@@ -42,7 +42,7 @@ QString Text(const std::array<QRgb, 16> &Value) {
 
 GameSnapshot SnapshotOf(const TfKavelin &Window) {
     GameSnapshot Snapshot;
-    static_cast<TGameFields &>(Snapshot) = FieldsOf(Window.Game);
+    static_cast<TFormState &>(Snapshot) = Window.Game;
     Snapshot.Caption = Window.btStart->text();
     Snapshot.TimerOn = Window.tiShow->isActive();
     Snapshot.TimerInterval = Window.tiShow->interval();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "boardfixture.h"
-#include "shared/gamefields.h"
+#include "game/formstate.h"
 
 #include <QRgb>
 #include <QString>
@@ -13,7 +13,7 @@
 
 class TfKavelin;
 
-struct GameSnapshot : TGameFields {
+struct GameSnapshot : TFormState {
     QString Caption;
     bool TimerOn = false;
     int TimerInterval = 0;
