@@ -10,10 +10,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
 # packed so that the same site makes the same bytes.
 set(KAVELIN_WEB_PACKAGE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-web)
 set(KAVELIN_WEB_ZIP ${PROJECT_BINARY_DIR}/${KAVELIN_WEB_PACKAGE_NAME}.zip)
+get_target_property(site_files site KAVELIN_SITE_FILES)
 add_custom_target(package
     COMMAND ${KAVELIN_PYTHON3} -B ${PROJECT_SOURCE_DIR}/resources/windows/make_zip.py
         --epoch ${KAVELIN_RELEASE_EPOCH}
-        ${KAVELIN_WEB_ZIP} ${KAVELIN_WEB_PACKAGE_NAME} ${KAVELIN_SITE_FILES}
+        ${KAVELIN_WEB_ZIP} ${KAVELIN_WEB_PACKAGE_NAME} ${site_files}
     BYPRODUCTS ${KAVELIN_WEB_ZIP}
     COMMENT "Packing ${KAVELIN_WEB_PACKAGE_NAME}.zip"
     VERBATIM)
