@@ -23,7 +23,8 @@ import pagesession
 import play_page
 from engines import ENGINES, Unsupported
 from gamepage import GamePage, Texts, gametexts
-from pagesession import Site, check, step
+from checks import CheckFailed, check
+from pagesession import Site, step
 
 
 def whole_game(page, args):
@@ -151,7 +152,7 @@ def main():
     finally:
         try:
             site.close()
-        except (pagesession.CheckFailed, OSError):
+        except (CheckFailed, OSError):
             pass
 
 
