@@ -2,8 +2,9 @@
 engines.py's small interface: Chromium, Firefox ESR and WebKitGTK.
 
 Scenarios:
-  whole-game      deal, slides by clicks, the verdict in its modal dialog,
-                  Show to the ordered board, Stop, Game > New, a win
+  whole-game      the whole game every front end plays (tests/shared/wholegame.py):
+                  deal, slides by clicks, the verdict in its modal dialog, Show,
+                  Stop, Game > New, a win
   offline         a second visit with the server gone: the service worker
                   serves the page, which deals and slides
   no-webassembly  the engine's WebAssembly switched off: the notice in the

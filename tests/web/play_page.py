@@ -5,8 +5,9 @@ clicks, the page read as it shows and as a screen reader hears it.
 Scenarios:
   first-page     the form before the first deal, as designed at 96 DPI, at the
                  device pixel ratio of --dpr
-  whole-game     deal, slide, a far click, the verdict with clicks behind it,
-                 Show to the ordered board, Stop, Game > New during a replay
+  whole-game     the whole game every front end plays (tests/shared/wholegame.py):
+                 deal, slides, the verdict with clicks behind it, Show, Stop,
+                 Game > New during a replay, a win
   options        the option items' marks, deals of the chosen length and the
                  timer's interval for each pace
   help-about     the Help and About dialogs and how they close
