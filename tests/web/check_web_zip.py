@@ -16,14 +16,8 @@ import sys
 import time
 import zipfile
 
-
-class CheckFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+from checks import CheckFailed, check  # noqa: E402
 
 
 def release_epoch(changelog):

@@ -2,8 +2,9 @@
 engines.py's small interface: Chromium, Firefox ESR and WebKitGTK.
 
 Scenarios:
-  whole-game      deal, slides by clicks, the verdict in its modal dialog,
-                  Show to the ordered board, Stop, Game > New, a win
+  whole-game      the whole game every front end plays (tests/shared/wholegame.py):
+                  deal, slides by clicks, the verdict in its modal dialog, Show,
+                  Stop, Game > New, a win
   offline         a second visit with the server gone: the service worker
                   serves the page, which deals and slides
   no-webassembly  the engine's WebAssembly switched off: the notice in the
@@ -23,7 +24,8 @@ import pagesession
 import play_page
 from engines import ENGINES, Unsupported
 from gamepage import GamePage, Texts, gametexts
-from pagesession import Site, check, step
+from checks import CheckFailed, check
+from pagesession import Site, step
 
 
 def whole_game(page, args):
@@ -151,7 +153,7 @@ def main():
     finally:
         try:
             site.close()
-        except (pagesession.CheckFailed, OSError):
+        except (CheckFailed, OSError):
             pass
 
 

@@ -4,14 +4,14 @@ dialog, the focus and the page's timers; clicks and taps at a control's
 middle, menu items chosen by opening their menus with clicks."""
 
 import os
-import sys
 
 from formlayout import TILES, Form
-from pagesession import WAIT_SECONDS, check, step
+from pagesession import WAIT_SECONDS, step
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
-import gametexts  # noqa: E402  the tests' one copy of the game's English texts
-from gametexts import Texts  # noqa: E402
+import gametexts  # the tests' one copy of the game's English texts
+from checks import check
+from gametexts import Texts
+from player import LEVEL_STEPS, Player, Reading
 
 READ_PAGE = r"""
 const names = arguments[0];
@@ -35,8 +35,8 @@ if (dialog && dialog.open) {
   const title = by('aria-labelledby')[0] || dialog.querySelector('h1, h2, h3, h4, [role=heading]');
   const body = by('aria-describedby')[0] || dialog.querySelector('p');
   const buttons = [...dialog.querySelectorAll('button')].filter(shown);
-  message = { title: title ? flat(title.innerText) : null,
-              text: body ? body.innerText.replace(/\r\n|\r/g, '\n').trim() : null,
+  const text = body ? body.innerText.replace(/\r\n|\r/g, '\n').trim() : null;
+  message = { title: title ? flat(title.innerText) : null, text, texts: body ? [text] : [],
               buttons: buttons.map(b => flat(b.innerText)), modal: dialog.matches(':modal'),
               box: box(dialog) };
 }
@@ -49,39 +49,30 @@ return { controls, message, focus: document.activeElement ? document.activeEleme
 """
 
 
-class View:
+class View(Reading):
     def __init__(self, reading):
         self.__dict__.update(reading)
 
     def control(self, name):
         return self.controls.get(name)
 
-    def text(self, name):
-        control = self.controls.get(name)
-        return control and control["text"]
-
-    def board(self):
-        return [self.text(name) for name in TILES]
-
-    def button(self):
-        return self.text("btStart")
-
-    def labels(self):
-        return self.text("laMoves"), self.text("laMove")
-
     def middle(self, name):
         left, top, width, height = self.controls[name]["box"]
         return left + width / 2, top + height / 2
 
 
-class GamePage:
-    """The page in a browser, with the texts of the language it should show."""
+class GamePage(Player):
+    """The page in a browser, with the texts of the language it should show:
+    the page's driver for the player."""
+
+    menu_titles = ("mGame", "mHelp")
+    wait_seconds = WAIT_SECONDS
 
     def __init__(self, browser, site, form_path, texts=None):
+        super().__init__(texts or Texts())
         self.b = browser
         self.site = site
         self.form = Form(form_path)
-        self.T = texts or Texts()
         self.names = ["StaticText1", "laMoves", "laMove", "btStart", *TILES,
                       *[name.replace("st", "sh", 1) for name in TILES],
                       self.form.menu_bar, *self.form.items(), "centralwidget", "TfKavelin"]
@@ -91,27 +82,21 @@ class GamePage:
     def read(self):
         return View(self.b.js(READ_PAGE, self.names))
 
-    def wait_for(self, what, condition, seconds=WAIT_SECONDS):
-        """The first view for which condition(view) is true; its value, when
-        it is not just True."""
-        def met():
-            view = self.read()
-            value = condition(view)
-            return (view if value is True else value) if value else None
-        return self.b.wait_for(what, met, seconds)
+    def poll(self, what, probe, seconds):
+        return self.b.wait_for(what, lambda: probe(self.read()), seconds)
 
-    def count(self, view):
-        return self.T.move_count(view.text("laMove"))
+    def dialog(self, view):
+        """The message dialog on view, its box as left, top, right, bottom."""
+        if view.message is None:
+            return None
+        left, top, width, height = view.message["box"]
+        return dict(view.message, box=(left, top, left + width, top + height))
 
-    def maximum(self, view):
-        return self.T.maximum_moves(view.text("laMoves"))
+    def timers(self, view):
+        return view.active
 
-    def button_reads(self, caption):
-        return lambda view: view.button() == self.T(caption)
-
-    def just_dealt(self, view):
-        return (view.button() == self.T(gametexts.DONE) and self.count(view) == 0
-                and self.maximum(view) is not None and view.message is None)
+    def settle(self):
+        self.b.settle()
 
     # Opening.
 
@@ -135,8 +120,8 @@ class GamePage:
     def tap(self, name):
         self.b.tap_at(*self.read().middle(name))
 
-    def click_tile(self, row, col):
-        self.click(f"stGrid{row}{col}")
+    def click_at(self, point):
+        self.b.click_at(*point)
 
     def choose(self, item, press=None):
         """Opens the menus on the way to the item and chooses it, each by a
@@ -168,24 +153,6 @@ class GamePage:
                        if name not in self.form.menus[self.form.menu_bar]
                        and name not in opened)
 
-    def deal(self, level=1, by_menu=False, levels=None):
-        """Deals by Start or Game > New; returns the number of steps and the
-        dealt board. The deal is seen by the game leaving a state that is not
-        a fresh deal's: a caller deals again only after a move."""
-        check(not self.just_dealt(self.read()), "a deal cannot be told from the one before")
-        if by_menu:
-            self.choose("mGameNew")
-        else:
-            self.click("btStart")
-        view = self.wait_for("a deal", self.just_dealt)
-        steps = self.maximum(view)
-        first, last = LEVEL_STEPS[level]
-        check(first <= steps <= last and steps % 2 == 0, f"a level {level} deal of {steps} steps")
-        board = view.board()
-        check(sorted(board) == sorted(ORDERED_TEXTS) and board[15] == "",
-              f"the dealt board reads {board}")
-        return steps, board
-
     def read_message(self, title, close="ok"):
         """The message dialog that comes up, read and then closed by its OK
         button, Enter or Escape; its title, text and buttons."""
@@ -211,16 +178,6 @@ class GamePage:
                           "const r = b.getBoundingClientRect();"
                           "return [r.left + r.width / 2, r.top + r.height / 2];")
         self.b.click_at(*point)
-
-    def verdict(self, won, close="ok"):
-        message = self.read_message(self.T("Kavelin"), close)
-        wanted = self.T(gametexts.WON if won else gametexts.LOST)
-        check(message["text"] == wanted, f"the verdict reads {message['text']!r}, not {wanted!r}")
-        return message
-
-
-LEVEL_STEPS = {1: (10, 20), 2: (20, 40), 3: (40, 80)}
-ORDERED_TEXTS = [str(n) for n in range(1, 16)] + [""]
 
 
 def texts_for(translations, code):

@@ -12,9 +12,10 @@ import random
 import time
 
 import pagesession
+from checks import check
 from formlayout import ORDERED, TILES
 from gamepage import GamePage
-from pagesession import Browser, Site, check, step
+from pagesession import Browser, Site, step
 
 ACTIONS = 250
 

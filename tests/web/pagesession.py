@@ -21,6 +21,10 @@ from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+# The rooms the front ends' tests share: the check, the player, the texts.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
+from checks import CheckFailed  # noqa: E402
+
 WAIT_SECONDS = 40
 POLL_SECONDS = 0.05
 WINDOW = (1000, 900)
@@ -53,15 +57,6 @@ RECORDER = r"""
   };
 })();
 """
-
-
-class CheckFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise CheckFailed(message)
 
 
 def step(message):

@@ -5,8 +5,9 @@ clicks, the page read as it shows and as a screen reader hears it.
 Scenarios:
   first-page     the form before the first deal, as designed at 96 DPI, at the
                  device pixel ratio of --dpr
-  whole-game     deal, slide, a far click, the verdict with clicks behind it,
-                 Show to the ordered board, Stop, Game > New during a replay
+  whole-game     the whole game every front end plays (tests/shared/wholegame.py):
+                 deal, slides, the verdict with clicks behind it, Show, Stop,
+                 Game > New during a replay, a win
   options        the option items' marks, deals of the chosen length and the
                  timer's interval for each pace
   help-about     the Help and About dialogs and how they close
@@ -48,9 +49,12 @@ import tempfile
 import axtree
 import pagesession
 import solver
+import wholegame
+from checks import CheckFailed, check
 from formlayout import ORDERED, PLACES, SHAPES, TILES, css
 from gamepage import LEVEL_STEPS, GamePage, Texts, gametexts, texts_for
-from pagesession import Browser, CheckFailed, Site, check, step
+from player import far_cell, slid_from
+from pagesession import Browser, Site, step
 from screenpixels import screenshot
 
 PHONE = {"width": 360, "height": 740, "deviceScaleFactor": 3, "mobile": True}
@@ -61,37 +65,6 @@ SMALL_PHONE = {"width": 320, "height": 568, "deviceScaleFactor": 2, "mobile": Tr
 TEXT_SETTINGS = {"min24": {"webkit.webprefs.minimum_font_size": 24},
                  "default32": {"webkit.webprefs.default_font_size": 32}}
 LANGUAGES = {"en": "en-US,en", "de": "de-DE,de", "ja": "ja-JP,ja", "tr": "tr-TR,tr"}
-
-
-def slid_from(before, after):
-    """The cell a tile slid from, when after is before with one tile slid into
-    the free cell beside it; None otherwise."""
-    if sorted(before) != sorted(ORDERED) or sorted(after) != sorted(ORDERED):
-        return None
-    free_before, free_after = before.index(""), after.index("")
-    (r1, c1), (r2, c2) = divmod(free_before, 4), divmod(free_after, 4)
-    changed = [i for i in range(16) if before[i] != after[i]]
-    if sorted(changed) != sorted({free_before, free_after}) or abs(r1 - r2) + abs(c1 - c2) != 1:
-        return None
-    return (r2 + 1, c2 + 1) if after[free_before] == before[free_after] else None
-
-
-def neighbours(board):
-    """The cells, as (row, col), whose tiles can slide into the free cell."""
-    row, col = divmod(board.index(""), 4)
-    return [(r + 1, c + 1) for r, c in ((row - 1, col), (row + 1, col), (row, col - 1),
-                                         (row, col + 1)) if 0 <= r < 4 and 0 <= c < 4]
-
-
-def far_cell(board):
-    """A cell that shares no side with the free cell and is not it."""
-    row, col = divmod(board.index(""), 4)
-    return next((r + 1, c + 1) for r in range(4) for c in range(4)
-                if abs(r - row) + abs(c - col) > 1)
-
-
-def game_state(view):
-    return view.board(), view.labels(), view.button()
 
 
 # The form as designed.
@@ -221,122 +194,11 @@ def first_page(page, args):
     step("the button is the form's only tab stop")
 
 
-# A whole game.
-
-def play_until(page, what, condition, seconds):
-    """Awaits the end of a demonstration, gathering the counts on the way."""
-    counts = []
-
-    def over(view):
-        count = page.count(view)
-        if view.button() == page.T(gametexts.STOP) and count is not None:
-            counts.append(count)
-        return condition(view) and counts and view
-    return page.wait_for(what, over, seconds), counts
-
+# A whole game, as every front end plays it.
 
 def whole_game(page, args):
-    T = page.T
     page.open()
-    steps, dealt = page.deal()
-    step(f"Start dealt {steps} steps")
-
-    # The dealt free cell is at row 4, column 4: only the tiles above and left
-    # of it can move.
-    page.click_tile(4, 3)
-    view = page.wait_for("a slide", lambda v: v.board() != dealt)
-    played = view.board()
-    check(slid_from(dealt, played) == (4, 3), f"after a click on row 4, column 3: {played}")
-    check(page.count(view) == 1, f"after one slide the label reads {view.text('laMove')!r}")
-    # A far click, then a slide back: the second is taken only after the
-    # first, so the board and the count show whether the far one did anything.
-    page.click_tile(*far_cell(played))
-    page.click_tile(4, 4)
-    view = page.wait_for("the second slide", lambda v: page.count(v) != 1)
-    check(page.count(view) == 2, f"after a far click and a slide: {view.text('laMove')!r}")
-    check(view.board() == dealt, f"the far click moved a tile: {view.board()}")
-    step("a slide counts, a far click does nothing")
-
-    # The verdict, and clicks behind it that reach nothing.
-    page.click("btStart")
-    page.wait_for("the verdict", lambda v: v.message is not None)
-    before = page.read()
-    # Only where the dialog does not lie over the control: a click on the
-    # dialog is the dialog's, and in some engines its OK lies over Done.
-    left, top, width, height = before.message["box"]
-    behind = [name for name in ("stGrid43", "stGrid34", "btStart", "mGame", "mHelp")
-              if not (left <= before.middle(name)[0] <= left + width
-                      and top <= before.middle(name)[1] <= top + height)]
-    check(len(behind) >= 3, f"the dialog lies over all but {behind}")
-    for name in behind:
-        page.b.click_at(*before.middle(name))
-    page.b.settle()
-    after = page.read()
-    check(after.message == before.message, f"the dialog changed: {after.message}")
-    check(after.board() == dealt and page.count(after) == 2,
-          f"a click behind the dialog reached the game: {after.board()}, {after.labels()}")
-    check(page.menus_closed(after), "a click behind the dialog opened a menu")
-    page.verdict(won=dealt == ORDERED, close="enter")
-    view = page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
-    check(view.board() == dealt and page.count(view) == 2,
-          f"after the verdict the game reads {view.board()}, {view.labels()}")
-    step("the verdict is given, clicks behind it reach nothing, Enter closes it")
-
-    # Show: from the dealt board to the ordered one, counting up.
-    page.click("btStart")
-    view, counts = play_until(page, "the demonstration to end",
-                              lambda v: v.button() == T(gametexts.SHOW),
-                              pagesession.WAIT_SECONDS + steps * 2)
-    check(view.board() == ORDERED, f"the demonstration ended on {view.board()}")
-    check(page.count(view) == steps, f"it ended with {view.text('laMove')!r}, not {steps}")
-    check(counts == sorted(counts), f"the count went back during the demonstration: {counts}")
-    check(view.active == [], f"a timer still runs after the demonstration: {view.active}")
-    step("Show replays the scramble to the ordered board")
-
-    # Stop part way, at the slowest pace, which leaves time enough between
-    # two steps on any machine: the timer is off, and the board stays.
-    page.choose("mOptionsInterval5")
-    calls = len(page.read().calls)
-    page.click("btStart")
-    view = page.wait_for("the timer to start", lambda v: len(v.calls) > calls)
-    check(view.button() == T(gametexts.STOP) and view.board() == dealt
-          and page.count(view) == 0 and view.active == [2500],
-          f"Show started on {view.board()}, {view.labels()}, {view.button()!r}, "
-          f"its timer at {view.active}")
-    page.wait_for("a step of the demonstration", lambda v: (page.count(v) or 0) >= 1)
-    page.click("btStart")
-    view = page.wait_for("Stop to halt the demonstration", page.button_reads(gametexts.SHOW))
-    halted, count = view.board(), page.count(view)
-    check(view.active == [], f"a timer runs after Stop: {view.active}")
-    check(count is not None and 1 <= count <= steps, f"halted at {view.text('laMove')!r}")
-    page.b.settle()
-    view = page.read()
-    check(view.board() == halted and page.count(view) == count, "the board moved after Stop")
-    step(f"Stop halted the demonstration at step {count} and switched its timer off")
-
-    # Game > New during a demonstration: a fresh deal, and no timer left.
-    page.click("btStart")
-    page.wait_for("a step of another demonstration", lambda v: page.count(v) == 1
-                  and v.button() == T(gametexts.STOP))
-    new_steps, new_board = page.deal(by_menu=True)
-    view = page.read()
-    check(view.active == [], f"a timer runs after Game > New: {view.active}")
-    check(page.menus_closed(view), "the menu stayed open after Game > New")
-    step(f"Game > New during a demonstration dealt {new_steps} steps and stopped the timer")
-
-    # That deal played to its win, by a shortest way.
-    way = solver.solve(new_board)
-    check(way is not None, f"no way to order {new_board}")
-    for count, cell in enumerate(way, 1):
-        page.click_tile(*cell)
-        page.wait_for(f"slide {count}", lambda v: page.count(v) == count)
-    view = page.read()
-    check(view.board() == ORDERED, f"after the winning slides the board reads {view.board()}")
-    check_layout(page, view)
-    page.click("btStart")
-    page.verdict(won=True)
-    page.wait_for("the button to read Show", page.button_reads(gametexts.SHOW))
-    step(f"{len(way)} slides order the board, and the verdict congratulates")
+    wholegame.whole_game(page, lambda view: check_layout(page, view), step)
 
 
 # Options.
@@ -367,7 +229,7 @@ def options(page, args):
 
     # A click opens a menu; a click elsewhere, Escape or a click on its title
     # closes it, and none of them chooses anything.
-    before = game_state(page.read())
+    before = page.read().state()
     for close in ("a click elsewhere", "Escape", "its title"):
         page.choose("mOptionsLevel")
         page.wait_for("the submenu", lambda v: v.control("mOptionsLevel1")["shown"])
@@ -382,7 +244,7 @@ def options(page, args):
             page.click("mOptions")
         page.wait_for(f"{close} to close the menus", page.menus_closed)
         view = page.read()
-        check(game_state(view) == before, f"closing the menu by {close} changed the game")
+        check(view.state() == before, f"closing the menu by {close} changed the game")
         check_marks(page, chosen)
     step("a click elsewhere, Escape or the menu's title closes the menus")
 
@@ -423,7 +285,7 @@ def help_about(page, args):
     T = page.T
     page.open()
     page.deal()
-    before = game_state(page.read())
+    before = page.read().state()
     for item, title, text, close in (
             ("mHelpHelp", T("\"Kavelin\" Help"), T(gametexts.HELP_TEXT), "ok"),
             ("mHelpAbout", T("About \"Kavelin\""), T.about().replace("\r\n", "\n"), "escape"),
@@ -432,7 +294,7 @@ def help_about(page, args):
         message = page.read_message(title, close)
         check(message["text"] == text, f"{item} reads {message['text']!r}, not {text!r}")
         step(f"{item} shows {title!r} with its text, closed by {close}")
-    check(game_state(page.read()) == before, "Help and About changed the game")
+    check(page.read().state() == before, "Help and About changed the game")
 
 
 # Exit.
@@ -1330,8 +1192,8 @@ def dialog_guard(page, args):
             view = page.read()
             check(view.message is not None and view.message["title"] == before.message["title"],
                   f"{way} on {name} under the dialog closed or changed it: {view.message}")
-            check(game_state(view) == game_state(before),
-                  f"{way} on {name} under the dialog reached the game: {game_state(view)}")
+            check(view.state() == before.state(),
+                  f"{way} on {name} under the dialog reached the game: {view.state()}")
             check({i: view.control(i)["checked"] for i in marks} == marks,
                   f"{way} on {name} under the dialog changed an option")
             if view.focus and view.focus != before.focus:
@@ -1355,7 +1217,7 @@ def dialog_guard(page, args):
     b.settle()
     view = page.read()
     check(view.board() == before.board() and page.count(view) == 1 and view.message is None,
-          f"after the dialog something held back ran: {game_state(view)}")
+          f"after the dialog something held back ran: {view.state()}")
     check(len(b.driver.window_handles) == 1, "the page was closed")
     step("after the dialog nothing held back runs")
 

@@ -8,7 +8,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
 
-from formreader import DESIGN_PPI, ORDERED, PLACES, TILES, FormDescription  # noqa: E402
+from formreader import DESIGN_PPI, FormDescription  # noqa: E402
+from player import Reading  # noqa: E402
 
 MAIN_CLASS = "TfKavelin"
 MESSAGE_BOX_CLASS = "#32770"
@@ -41,31 +42,12 @@ def scaled(value, dpi):
     return value * dpi / DESIGN_PPI
 
 
-def board_is_whole(board):
-    """Whether the texts are those of a board: each tile once and one free
-    cell."""
-    return sorted(board) == sorted(ORDERED)
-
-
-def slid_from(before, after):
-    """The cell a tile slid from, when after is before with one tile slid
-    into the free cell beside it; None otherwise."""
-    if not (board_is_whole(before) and board_is_whole(after)):
-        return None
-    free_before, free_after = before.index(""), after.index("")
-    (r1, c1), (r2, c2) = PLACES[free_before], PLACES[free_after]
-    changed = [i for i in range(16) if before[i] != after[i]]
-    if sorted(changed) != sorted({free_before, free_after}) or abs(r1 - r2) + abs(c1 - c2) != 1:
-        return None
-    return PLACES[free_after] if after[free_before] == before[free_after] else None
-
-
 def center(rect):
     left, top, right, bottom = rect
     return (left + right) // 2, (top + bottom) // 2
 
 
-class View:
+class View(Reading):
     """One reading: the main window, its controls by name, and the message
     boxes that are up."""
 
@@ -85,20 +67,7 @@ class View:
     def control(self, name):
         return self.by_id.get(self.form.id(name))
 
-    def text(self, name):
-        control = self.control(name)
-        return None if control is None else control["text"]
-
-    def board(self):
-        return [self.text(tile) for tile in TILES]
-
-    def button(self):
-        return self.text("btStart")
-
-    def labels(self):
-        return self.text("laMoves"), self.text("laMove")
-
-    def point(self, name):
+    def middle(self, name):
         """The middle of a control on the screen."""
         return center(self.control(name)["rect"])
 

@@ -5,7 +5,7 @@ Usage: make_prefix.py WINE64 PREFIX"""
 import sys
 import time
 
-from winesession import Failure, make_prefix
+from winesession import CheckFailed, make_prefix
 
 
 def main():
@@ -13,7 +13,7 @@ def main():
     started = time.monotonic()
     try:
         make_prefix(wine, prefix)
-    except Failure as failure:
+    except CheckFailed as failure:
         print("FAIL:", failure, file=sys.stderr)
         sys.exit(1)
     print(f"made the Wine prefix {prefix} in {time.monotonic() - started:.0f} s")

@@ -12,12 +12,14 @@ import os
 import random
 import sys
 
-from gameview import MAIN_CLASS, TILES, board_is_whole
+from gameview import MAIN_CLASS
 from winesession import Session, arguments, check, step
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
 import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+from formreader import TILES  # noqa: E402
 from gametexts import Texts  # noqa: E402
+from player import board_is_whole  # noqa: E402
 
 ACTIONS = 300
 BURST = 4
@@ -62,10 +64,10 @@ class Monkey:
         kind = self.random.choices(kinds, [45, 10, 25, 15, 5][:len(kinds)])[0]
         if kind == "tile":
             tile = self.random.choice(TILES)
-            self.s.click(view.point(tile))
+            self.s.click(view.middle(tile))
             return f"click on {tile}"
         if kind == "button":
-            self.s.click(view.point("btStart"))
+            self.s.click(view.middle("btStart"))
             return "click on the button"
         if kind == "anywhere":
             place = self.somewhere(view)

@@ -5,8 +5,8 @@ choosing them does.
 
 Scenarios:
   first-window  the window before the first deal, laid out at the screen's DPI
-  whole-game    deal, slide, a far click, the verdict, demonstrations at two
-                paces, Stop part way and Game > New during one
+  whole-game    the whole game every front end plays (tests/shared/wholegame.py):
+                deal, slides, the verdict, Show, Stop, Game > New, a win
   press-release a tile slides on a press and release inside it, not on a press
                 that is released elsewhere; a quick second click counts too
   keys          the focused push button pressed by keys alone: Return deals, the
@@ -28,21 +28,21 @@ import sys
 import time
 
 import screenpicture
-from gameview import ORDERED, PLACES, TILES, board_is_whole, box_buttons, box_has_icon, box_texts, \
-    scaled, slid_from
-from winesession import POLL_SECONDS, WAIT_SECONDS, Failure, Session, arguments, check, step
+from gameview import box_buttons, box_has_icon, box_texts, center, scaled
+from winesession import POLL_SECONDS, WAIT_SECONDS, CheckFailed, Session, arguments, check, step
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "shared"))
 import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+import wholegame  # noqa: E402
+from formreader import ORDERED, PLACES, TILES  # noqa: E402
 from gametexts import Texts  # noqa: E402
+from player import Player, slid_from  # noqa: E402
 
 # The tile text boxes, 98 design units, on screens of these pixels per inch.
 TILE_PIXELS = {96: 78, 120: 98, 144: 118, 192: 158}
 HTCLOSE = 20
-LEVEL_STEPS = {1: (10, 20), 3: (40, 80)}
-# Over this long nothing may change once a demonstration has been halted or
-# replaced: two steps at the slowest pace the test sets.
-STILL_SECONDS = 3
+# A menu open on the screen: a window of the game's of this class.
+MENU_CLASS = "#32768"
 
 
 CAPTIONED = ["StaticText1", "laMoves", "laMove", "btStart"] + TILES
@@ -67,81 +67,68 @@ def check_heard(session, view, texts):
                   f"a screen reader hears {name} described as {description!r}, not {place!r}")
 
 
-class Player:
+class WinePlayer(Player):
+    """The player's driver for the game under Wine: readings by the reader
+    program, clicks and keys by xdotool, menus chosen by keys."""
+
+    wait_seconds = WAIT_SECONDS
+    unseen_timers = ("no other process sees a window's timers: the intervals handed to "
+                     "SetTimer are checked inside the game's process (inside_under_wine.py)")
+
     def __init__(self, session, texts):
+        super().__init__(texts)
         self.s = session
-        self.T = texts
 
-    # What the window shows.
+    def read(self):
+        return self.s.read()
 
-    def count(self, view):
-        return self.T.move_count(view.text("laMove"))
+    def poll(self, what, probe, seconds):
+        return self.s.wait_for(what, probe, seconds)
 
-    def maximum(self, view):
-        return self.T.maximum_moves(view.text("laMoves"))
+    def click(self, name):
+        self.s.click(self.s.read().middle(name))
 
-    def button_reads(self, caption):
-        return lambda view: view.button() == self.T(caption) and view
-
-    # What the player does.
+    def click_at(self, point):
+        self.s.click(point)
 
     def choose(self, item):
         view = self.s.read()
         self.s.point(view.rest_point())
         self.s.keys(*self.s.form.menu_keys(item))
 
-    def press_button(self):
-        self.s.click(self.s.read().point("btStart"))
+    def dialog(self, view):
+        box = view.box()
+        return box and {"title": box["title"], "texts": box_texts(box),
+                        "buttons": [b["text"] for b in box_buttons(box)],
+                        "box": tuple(box["rect"])}
 
-    def click_tile(self, row, col):
-        self.s.click(self.s.read().point(f"stGrid{row}{col}"))
+    def menus_closed(self, view):
+        return not any(w["class"] == MENU_CLASS for w in view.others)
 
-    def just_dealt(self, view):
-        return view.button() == self.T(gametexts.DONE) and self.count(view) == 0 \
-            and self.maximum(view) is not None and view
-
-    def deal(self, level=1, by_menu=False):
-        """Deals by Start or Game > New; returns the number of steps and the
-        dealt board. The deal is seen by the game leaving a state that is not
-        a fresh deal's: a caller deals again only after a move."""
-        check(not self.just_dealt(self.s.read()), "a deal cannot be told from the one before")
-        if by_menu:
-            self.choose("mGameNew")
+    def read_message(self, title, close="enter"):
+        """The message box that comes up, read and then closed by Return,
+        Escape or a click on its OK; it must have that one button and an
+        icon."""
+        view = self.wait_for(f"the message box {title!r}", lambda v: v.box() is not None)
+        message = self.dialog(view)
+        check(message["title"] == title,
+              f"the message box is called {message['title']!r}, not {title!r}")
+        check(message["buttons"] == ["OK"],
+              f"the box has the buttons {message['buttons']}, not OK alone")
+        check(box_has_icon(view.box()), "the message box shows no icon")
+        if close == "ok":
+            self.s.click(next(center(b["rect"]) for b in box_buttons(view.box())))
         else:
-            self.press_button()
-        first, last = LEVEL_STEPS[level]
-        view = self.s.wait_for("a deal", self.just_dealt)
-        steps = self.maximum(view)
-        check(first <= steps <= last and steps % 2 == 0,
-              f"a level {level} deal of {steps} steps")
-        board = view.board()
-        check(board_is_whole(board) and board[15] == "", f"the dealt board reads {board}")
-        return steps, board
+            left, top, right, bottom = message["box"]
+            self.s.point(((left + right) // 2, top + 2))
+            self.s.keys({"enter": "Return", "escape": "Escape"}[close])
+        self.wait_for(f"the message box {title!r} to close", lambda v: not v.boxes)
+        return message
 
-    def read_box(self, title, key="Return"):
-        """The texts of the message box that comes up, once it has been closed
-        by a key; it must have one button."""
-        box = self.s.wait_for(f"the message box {title!r}", lambda v: v.box())
-        check(box["title"] == title, f"the message box is called {box['title']!r}, not {title!r}")
-        buttons = box_buttons(box)
-        check([b["text"] for b in buttons] == ["OK"],
-              f"the box has the buttons {[b['text'] for b in buttons]}, not OK alone")
-        check(box_has_icon(box), "the message box shows no icon")
-        texts = box_texts(box)
-        left, top, right, bottom = box["rect"]
-        self.s.point(((left + right) // 2, top + 2))
-        self.s.keys(key)
-        self.s.wait_for(f"the message box {title!r} to close", lambda v: not v.boxes)
-        return texts
-
-    def hold(self, what, still):
-        """Watches for a while that still(view) stays true: nothing that must
-        not happen does."""
-        end = time.monotonic() + STILL_SECONDS
-        while time.monotonic() < end:
-            view = self.s.read()
-            check(still(view), f"{what}: {view.board()}, {view.labels()}, {view.button()!r}")
-            time.sleep(0.1)
+    def read_box(self, title, close="enter"):
+        """The texts of the message box that comes up, once it has been
+        closed."""
+        return self.read_message(title, close)["texts"]
 
     def end(self):
         status = self.s.wait_for_end()
@@ -166,6 +153,31 @@ def check_on_screen(session, main):
     return not whole
 
 
+def check_places(session, view):
+    """Every captioned control on view at the form's place, scaled to the
+    screen's DPI within a pixel, and the tiles of their size."""
+    dpi, client = session.dpi, view.main["client"]
+    for name in CAPTIONED:
+        control = view.control(name)
+        check(control and control["visible"], f"{name} is not on view")
+        left, top, right, bottom = control["rect"]
+        x, y, width, height = session.form.box(name)
+        place = (left - client[0], top - client[1])
+        check(abs(place[0] - scaled(x, dpi)) <= 1 and abs(place[1] - scaled(y, dpi)) <= 1,
+              f"{name} stands at {place}, not at {scaled(x, dpi)}, {scaled(y, dpi)}")
+        # The labels take their captions' size; the tiles fill their
+        # shapes but for the outline, checked below.
+        if not name.startswith("la") and name not in TILES:
+            check(abs(right - left - scaled(width, dpi)) <= 1
+                  and abs(bottom - top - scaled(height, dpi)) <= 1,
+                  f"{name} is {right - left} x {bottom - top}")
+    tile = TILE_PIXELS.get(dpi, round(scaled(100, dpi)) - 2)
+    for name in TILES:
+        left, top, right, bottom = view.control(name)["rect"]
+        check((right - left, bottom - top) == (tile, tile),
+              f"{name} is {right - left} x {bottom - top} pixels, not {tile} x {tile}")
+
+
 def first_window(player):
     s, T = player.s, player.T
     view = s.start_game()
@@ -188,25 +200,7 @@ def first_window(player):
     wanted = tuple(scaled(n, dpi) for n in s.form.client)
     check(not uncut or all(abs(a - b) <= 1 for a, b in zip(size, wanted)),
           f"the client area is {size}, not {wanted} at {dpi} pixels per inch")
-    for name in CAPTIONED:
-        control = view.control(name)
-        check(control and control["visible"], f"{name} is not on view")
-        left, top, right, bottom = control["rect"]
-        x, y, width, height = s.form.box(name)
-        place = (left - client[0], top - client[1])
-        check(abs(place[0] - scaled(x, dpi)) <= 1 and abs(place[1] - scaled(y, dpi)) <= 1,
-              f"{name} stands at {place}, not at {scaled(x, dpi)}, {scaled(y, dpi)}")
-        # The labels take their captions' size; the tiles fill their
-        # shapes but for the outline, checked below.
-        if not name.startswith("la") and name not in TILES:
-            check(abs(right - left - scaled(width, dpi)) <= 1
-                  and abs(bottom - top - scaled(height, dpi)) <= 1,
-                  f"{name} is {right - left} x {bottom - top}")
-    tile = TILE_PIXELS.get(dpi, round(scaled(100, dpi)) - 2)
-    for name in TILES:
-        left, top, right, bottom = view.control(name)["rect"]
-        check((right - left, bottom - top) == (tile, tile),
-              f"{name} is {right - left} x {bottom - top} pixels, not {tile} x {tile}")
+    check_places(s, view)
     step(f"the window is laid out for {dpi} pixels per inch")
     check_heard(s, view, T)
     step("a screen reader hears the captions")
@@ -215,87 +209,9 @@ def first_window(player):
 
 
 def whole_game(player):
-    s, T = player.s, player.T
-    s.start_game()
-    steps, dealt = player.deal()
-    step(f"Start dealt {steps} steps")
-
-    # A slide: only the tiles above and left of the free cell can move.
-    player.click_tile(4, 3)
-    view = s.wait_for("a slide", lambda v: v.board() != dealt and v)
-    played = view.board()
-    check(slid_from(dealt, played) == (4, 3), f"after a click on row 4, column 3: {played}")
-    check(player.count(view) == 1, f"after one slide the label reads {view.text('laMove')!r}")
-    # A far click, then a slide back: the second is taken only after the
-    # first, so the board and the count show whether the far one did anything.
-    player.click_tile(1, 1)
-    player.click_tile(4, 4)
-    view = s.wait_for("the second slide", lambda v: player.count(v) != 1 and v)
-    check(player.count(view) == 2, f"after a far click and a slide: {view.text('laMove')!r}")
-    check(view.board() == dealt, f"the far click moved a tile: {view.board()}")
-    step("a slide counts, a far click does nothing")
-
-    player.press_button()
-    verdict = T(gametexts.WON if dealt == ORDERED else gametexts.LOST)
-    texts = player.read_box(T("Kavelin"))
-    check(texts == [verdict], f"the verdict reads {texts}, not {verdict!r}")
-    s.wait_for("the button to read Show", player.button_reads(gametexts.SHOW))
-    step("the verdict is given, and closed by Return")
-
-    # The demonstration at "0,5 s": from the dealt board to the ordered one,
-    # counting up to the number of steps.
-    player.choose("mOptionsInterval1")
-    player.press_button()
-    counts = []
-
-    def demonstration_over(view):
-        count = player.count(view)
-        if view.button() == T(gametexts.STOP) and count is not None:
-            counts.append(count)
-        return view.button() == T(gametexts.SHOW) and counts and view
-
-    view = s.wait_for("the demonstration to end", demonstration_over, WAIT_SECONDS + steps)
-    check(view.board() == ORDERED, f"the demonstration ended on {view.board()}")
-    check(player.count(view) == steps, f"it ended with {view.text('laMove')!r}, not {steps}")
-    check(counts == sorted(counts), f"the count went back during the demonstration: {counts}")
-    step("Show replays the scramble to the ordered board")
-
-    # At "1,0 s" half the steps take at least half as many seconds; at
-    # "0,5 s" they would take a quarter. The bound holds on any machine,
-    # however loaded: a tick never comes early.
-    player.choose("mOptionsInterval2")
-    started = time.monotonic()
-    player.press_button()
-    s.wait_for("the dealt board back on view",
-               lambda v: v.button() == T(gametexts.STOP) and v.board() == dealt
-               and player.count(v) == 0)
-    half = steps // 2
-    s.wait_for(f"step {half}", lambda v: (player.count(v) or 0) >= half, WAIT_SECONDS + steps)
-    took = time.monotonic() - started
-    check(took >= 0.75 * half, f"{half} steps took {took:.1f} s at 1,0 s a step")
-    player.press_button()
-    view = s.wait_for("Stop to halt the demonstration", player.button_reads(gametexts.SHOW))
-    halted, count = view.board(), player.count(view)
-    check(count is not None and half <= count < steps and board_is_whole(halted)
-          and halted != ORDERED,
-          f"halted at step {count} of {steps} on {halted}")
-    player.hold("the board moved after Stop",
-                lambda v: v.board() == halted and player.count(v) == count
-                and v.button() == T(gametexts.SHOW))
-    step(f"Stop halted the demonstration at step {count}, after {took:.1f} s at 1,0 s a step")
-
-    # Game > New during a demonstration: a fresh deal, and no step after it.
-    # At "1,5 s" the first step stays on view long enough to be read twice
-    # alike on a busy machine, and the hold still spans two steps.
-    player.choose("mOptionsInterval3")
-    player.press_button()
-    s.wait_for("the first step of another demonstration", lambda v: player.count(v) == 1)
-    new_steps, new_board = player.deal(by_menu=True)
-    player.hold("a step was taken after Game > New",
-                lambda v: v.board() == new_board and player.count(v) == 0
-                and v.button() == T(gametexts.DONE))
-    step(f"Game > New during a demonstration dealt {new_steps} steps")
-    s.ask_to_close()
+    player.s.start_game()
+    wholegame.whole_game(player, lambda view: check_places(player.s, view), step)
+    player.s.ask_to_close()
     player.end()
 
 
@@ -304,7 +220,7 @@ def press_release(player):
     s.start_game()
     steps, dealt = player.deal()
     view = s.read()
-    beside, far = view.point("stGrid43"), view.point("stGrid11")
+    beside, far = view.middle("stGrid43"), view.middle("stGrid11")
     # Pressed on a tile that could slide, released on another: no click.
     s.xdotool("mousemove", *beside, "mousedown", "1", "mousemove", *far, "mouseup", "1")
     player.hold("a press released elsewhere moved a tile",
@@ -319,7 +235,7 @@ def press_release(player):
     # A press released elsewhere, then at once a click on the same tile, now
     # beside the free cell: Windows reports that second press as a double
     # click, and it is a click all the same.
-    back = view.point("stGrid44")
+    back = view.middle("stGrid44")
     s.xdotool("mousemove", *back, "mousedown", "1", "mousemove", *far, "mouseup", "1",
               "mousemove", *back, "click", "1")
     view = s.wait_for("the slide back", lambda v: player.count(v) == 2 and v)
@@ -380,7 +296,7 @@ def help_about(player):
     check(texts == [T(gametexts.HELP_TEXT)], f"Help reads {texts}")
     step("Help shows the help text")
     player.choose("mHelpAbout")
-    texts = player.read_box(T("About \"Kavelin\""), key="Escape")
+    texts = player.read_box(T("About \"Kavelin\""), close="escape")
     check(texts == [T.about()], f"About reads {texts}, not {T.about()!r}")
     step("About shows its three lines, and Escape closes it")
     after = s.read()
@@ -540,7 +456,7 @@ def await_picture(s, name):
         if not faults:
             return view
         if time.monotonic() > end:
-            raise Failure(f"the picture {name}.png:\n  " + "\n  ".join(faults))
+            raise CheckFailed(f"the picture {name}.png:\n  " + "\n  ".join(faults))
         time.sleep(POLL_SECONDS)
 
 
@@ -584,7 +500,7 @@ def main():
     if args.scheme != "light":
         name += "-" + args.scheme
     with Session(args, name) as session:
-        SCENARIOS[args.scenario](Player(session, Texts(args.texts)))
+        SCENARIOS[args.scenario](WinePlayer(session, Texts(args.texts)))
     print(f"{args.scenario} at {args.dpi} pixels per inch: passed")
 
 

@@ -17,7 +17,9 @@ import sys
 import tempfile
 import time
 
-from gameview import Form, View, describe  # noqa: E402
+# gameview puts tests/shared, the rooms the front ends' tests share, on the path.
+from gameview import Form, View, describe
+from checks import CheckFailed, check  # noqa: E402
 from xserver import XServer, XServerFailed  # noqa: E402
 
 WAIT_SECONDS = 30
@@ -65,15 +67,6 @@ SCHEMES = {
         "InfoWindow": "0 0 0", "InfoText": "255 255 255", "HotTrackingColor": "0 255 255",
     },
 }
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 STARTED = time.monotonic()
@@ -184,7 +177,7 @@ class Session:
         # without leaving its X server and Wine behind, before the test's own
         # time runs out.
         def give_up(signal_number, frame):
-            raise Failure(f"the run took longer than {self.give_up_after} s")
+            raise CheckFailed(f"the run took longer than {self.give_up_after} s")
         signal.signal(signal.SIGALRM, give_up)
         signal.alarm(self.give_up_after)
         try:
@@ -208,7 +201,7 @@ class Session:
             self.stop()
             for log in self.logs.values():
                 log.close()
-        if isinstance(failure, Failure):
+        if isinstance(failure, CheckFailed):
             sys.exit(1)
         return False
 
@@ -260,7 +253,7 @@ class Session:
             self.reader = Reader(self.wine, self.reader_program, env, self.logs["reader"])
             try:
                 return self.reader.ask("read")
-            except Failure as failure:
+            except CheckFailed as failure:
                 if attempt == 2:
                     raise
                 # One that still runs gave no answer: that is no start-up
@@ -291,7 +284,7 @@ class Session:
             try:
                 run_quietly([self.wine, "reg", "import", path], env)
                 return
-            except Failure:
+            except CheckFailed:
                 if attempt == 2:
                     raise
                 run_quietly([self.wineserver, "-w"], env)
@@ -342,10 +335,10 @@ class Session:
             if value:
                 return value
             if self.game and self.game.poll() is not None:
-                raise Failure(f"the game ended with status {self.game.returncode} "
+                raise CheckFailed(f"the game ended with status {self.game.returncode} "
                               f"while the test waited for {what}")
             if time.monotonic() > end:
-                raise Failure(f"gave up waiting for {what}")
+                raise CheckFailed(f"gave up waiting for {what}")
             # A reading that changed is read again at once, to see it settle.
             if settled:
                 time.sleep(POLL_SECONDS)
@@ -367,7 +360,7 @@ class Session:
         try:
             return self.game.wait(seconds)
         except subprocess.TimeoutExpired:
-            raise Failure(f"the game was still running {seconds} s after it was told to end")
+            raise CheckFailed(f"the game was still running {seconds} s after it was told to end")
 
     # Playing.
 

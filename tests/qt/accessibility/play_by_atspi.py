@@ -27,11 +27,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 import pyatspi  # noqa: E402
-from playing import Failure, check, step  # noqa: E402
+from playing import step  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "shared"))
 import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+from checks import CheckFailed, check  # noqa: E402
 
 PLACES = [(row, col) for row in range(1, 5) for col in range(1, 5)]
 # Bounds on the waits, so that a failing run ends; nothing is timed.
@@ -79,7 +80,7 @@ def wait_for(what, probe, seconds=WAIT_SECONDS):
         if value:
             return value
         if time.monotonic() > end:
-            raise Failure("gave up waiting for " + what)
+            raise CheckFailed("gave up waiting for " + what)
         time.sleep(0.05)
 
 
@@ -334,7 +335,7 @@ def play(game):
     try:
         status = game.process.wait(WAIT_SECONDS)
     except subprocess.TimeoutExpired:
-        raise Failure("the program was still running after Game > Exit")
+        raise CheckFailed("the program was still running after Game > Exit")
     check(status == 0, f"the program ended with status {status}")
 
 
@@ -360,6 +361,6 @@ def main():
 if __name__ == "__main__":
     try:
         main()
-    except Failure as failure:
+    except CheckFailed as failure:
         print("FAIL:", failure, file=sys.stderr)
         sys.exit(1)

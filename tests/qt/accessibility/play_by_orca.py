@@ -24,11 +24,12 @@ import subprocess
 import sys
 import time
 
-from playing import Failure, check, step
+from playing import step
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "shared"))
 import gametexts  # noqa: E402  the tests' one copy of the game's English texts
+from checks import CheckFailed, check  # noqa: E402
 
 # Bounds on the waits, so that a failing run ends; nothing is timed.
 START_SECONDS = 60
@@ -171,7 +172,7 @@ class Orca:
                 if test(text):
                     return text
             if time.monotonic() > end:
-                raise Failure(f"Orca did not say {what}; it said {self.since(mark)}")
+                raise CheckFailed(f"Orca did not say {what}; it said {self.since(mark)}")
             time.sleep(0.05)
 
     def recent(self, count=40):
@@ -372,7 +373,7 @@ def play(session, orca, program):
         try:
             orca.await_speech("the status bar", heard_exactly("Moves statusbar"), mark, 5)
             break
-        except Failure:
+        except CheckFailed:
             if attempt == 3:
                 raise
     orca.await_speech("the count in the status bar", heard_exactly("Actual move: 2"), mark)
@@ -391,7 +392,7 @@ def play(session, orca, program):
     try:
         status = game.wait(30)
     except subprocess.TimeoutExpired:
-        raise Failure("the program was still running after Game > Exit")
+        raise CheckFailed("the program was still running after Game > Exit")
     finally:
         session.run(["xdotool", "keyup", "Return"])
     check(status == 0, f"the program ended with status {status}")
@@ -411,7 +412,7 @@ def main():
         step("Orca speaks")
         play(session, orca, program)
         print("Orca said:", *orca.recent(1000), sep="\n  ")
-    except (Failure, subprocess.SubprocessError) as failure:
+    except (CheckFailed, subprocess.SubprocessError) as failure:
         print("FAIL:", failure, file=sys.stderr)
         if orca:
             print("Orca said last:", *orca.recent(), sep="\n  ", file=sys.stderr)

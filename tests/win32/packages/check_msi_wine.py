@@ -43,7 +43,7 @@ DEALT = re.compile(r"^Maximum moves: (\d+)$")
 MSIEXEC_SECONDS = 300
 
 # Set by main from the session's module.
-check = step = Failure = None
+check = step = CheckFailed = None
 
 
 def read(path):
@@ -116,7 +116,7 @@ def msiexec(session, action, msi, log):
         status = f"no end within {MSIEXEC_SECONDS} s"
     if status != 0:
         said = read(log).decode(errors="replace") if os.path.exists(log) else "no log"
-        raise Failure(f"msiexec {action} ended with {status}; the end of its log:\n"
+        raise CheckFailed(f"msiexec {action} ended with {status}; the end of its log:\n"
                       + "\n".join(said.splitlines()[-40:]))
 
 
@@ -136,7 +136,7 @@ def check_installed(session, args, version):
     try:
         link = shell_link.read(read(links[1]))
     except shell_link.BadLink as bad:
-        raise Failure(f"Kavelin.lnk: {bad}")
+        raise CheckFailed(f"Kavelin.lnk: {bad}")
     check(link["target"].lower() == INSTALLED_PROGRAM.lower(),
           f"the shortcut leads to {link['target']}, not to {INSTALLED_PROGRAM}")
     start_in = link.get("working folder", "")
@@ -227,8 +227,8 @@ def main():
     args = winesession.arguments(__doc__.split("\n\n")[0], own_options)
     args.prefix = os.path.abspath(args.prefix)
     args.keep = os.path.abspath(args.keep)
-    global check, step, Failure
-    check, step, Failure = winesession.check, winesession.step, winesession.Failure
+    global check, step, CheckFailed
+    check, step, CheckFailed = winesession.check, winesession.step, winesession.CheckFailed
 
     # Whatever Wine writes for the desktop of this machine stays in the test's folder.
     os.environ["XDG_DATA_HOME"] = os.path.join(args.keep, "desktop", "data")
@@ -238,7 +238,7 @@ def main():
     step("making a new Wine prefix")
     try:
         winesession.make_prefix(args.wine, args.prefix)
-    except (winesession.Failure, subprocess.TimeoutExpired) as failure:
+    except (winesession.CheckFailed, subprocess.TimeoutExpired) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1)
 

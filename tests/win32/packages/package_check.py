@@ -12,13 +12,8 @@ import sys
 OTHER_EPOCH = 1000000000
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared"))
+from checks import CheckFailed, check  # noqa: E402
 
 
 def read(path):
@@ -50,7 +45,7 @@ def reported(*errors):
     one of errors ends the test with status 1 and its reason."""
     try:
         yield
-    except (Failure, OSError, *errors) as failure:
+    except (CheckFailed, OSError, *errors) as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         sys.exit(1)
     print("ok")
