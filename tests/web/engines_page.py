@@ -24,7 +24,7 @@ import pagesession
 import play_page
 from engines import ENGINES, Unsupported
 from gamepage import GamePage, Texts, gametexts
-from checks import CheckFailed, check
+from checks import check
 from pagesession import Site, step
 
 
@@ -148,13 +148,7 @@ def main():
             engines.unsupported(args.engine, f"{args.scenario}: {why}")
             raise
 
-    try:
-        pagesession.run(name, test, open_browser)
-    finally:
-        try:
-            site.close()
-        except (CheckFailed, OSError):
-            pass
+    pagesession.run(name, test, open_browser, site)
 
 
 if __name__ == "__main__":

@@ -89,11 +89,8 @@ def main():
     actions = int(os.environ.get("KAVELIN_MONKEY_ACTIONS") or ACTIONS)
     print(f"seed {seed} (replay with KAVELIN_MONKEY_SEED={seed})", flush=True)
     site = Site(args.site, no_store=True)
-    try:
-        pagesession.run(f"monkey-{seed}", lambda browser: storm(
-            GamePage(browser, site, args.form), random.Random(seed), actions), Browser)
-    finally:
-        site.close()
+    pagesession.run(f"monkey-{seed}", lambda browser: storm(
+        GamePage(browser, site, args.form), random.Random(seed), actions), Browser, site)
 
 
 if __name__ == "__main__":

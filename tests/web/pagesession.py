@@ -313,9 +313,11 @@ def arguments(description, scenarios=None, extra=None):
     return parser.parse_args()
 
 
-def run(name, test, open_browser):
+def run(name, test, open_browser, site=None):
     """Runs test(browser) in a browser from open_browser(); a failure keeps
-    its screenshot and the console under its name and exits with 1."""
+    its screenshot and the console under its name and exits with 1. The
+    site the test is served from, if given, is closed at the end; a server
+    that will not stop then is no failure of the page."""
     browser = None
     try:
         browser = open_browser()
@@ -329,8 +331,15 @@ def run(name, test, open_browser):
             browser.keep(run.keep, name)
         sys.exit(1)
     finally:
-        if browser is not None:
-            browser.quit()
+        try:
+            if browser is not None:
+                browser.quit()
+        finally:
+            if site is not None:
+                try:
+                    site.close()
+                except (CheckFailed, OSError):
+                    pass
     step("passed")
 
 

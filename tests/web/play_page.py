@@ -1648,17 +1648,11 @@ def main():
             check(not errors, f"the console holds errors: {errors}")
             step("the console holds no error")
 
-    try:
-        pagesession.run(name, test, lambda: Browser(
-            dpr=args.dpr, languages=LANGUAGES[args.language],
-            prefs=TEXT_SETTINGS.get(args.text),
-            # Room for a window grown with its text.
-            **({"window": (1200, 1200)} if args.text else {})))
-    finally:
-        try:
-            site.close()
-        except (CheckFailed, OSError):
-            pass
+    pagesession.run(name, test, lambda: Browser(
+        dpr=args.dpr, languages=LANGUAGES[args.language],
+        prefs=TEXT_SETTINGS.get(args.text),
+        # Room for a window grown with its text.
+        **({"window": (1200, 1200)} if args.text else {})), site)
 
 
 if __name__ == "__main__":
