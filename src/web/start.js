@@ -1,8 +1,10 @@
 // The page's loader, a file of its own since the page holds no script: a
-// policy that allows only the site's own files lets it run. It fetches the
-// game's script once the form is on the screen, so that the first frame never
-// waits for it; a page that draws no frames (a tab in the background) gets it
-// soon all the same. Where the game cannot start, or a file of it could not be
+// policy that allows only the site's own files lets it run. The game's
+// WebAssembly is fetched and compiled from the moment the loader runs, off
+// the page's thread; the game's script (which the page preloads) runs once
+// the form is on the screen, so that the first frame never waits for it, and
+// then finds the module compiled or nearly so. A page that draws no frames (a
+// tab in the background) gets the game soon all the same. Where the game cannot start, or a file of it could not be
 // loaded, it says so instead of leaving a board that does not answer, and
 // once the game has started it keeps the site for playing offline.
 var KavelinPage = (function () {
@@ -93,11 +95,32 @@ var KavelinPage = (function () {
     }).catch(function () {});
   }
 
+  var why = location.protocol === 'file:' ? 'file' :
+    typeof WebAssembly !== 'object' ? 'wasm' : '';
+
+  // The game's module, compiled while it downloads where the server names its
+  // type. A download that failed or came cut short is told by the game's
+  // script, which asks for the module: nothing is left for the console.
+  function compile() {
+    var url = 'kavelin.wasm';
+    var compiled = fetch(url, {credentials: 'same-origin'}).then(function (response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      if (WebAssembly.compileStreaming &&
+          response.headers.get('Content-Type') === 'application/wasm') {
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then(function (bytes) {
+        return WebAssembly.compile(bytes);
+      });
+    });
+    compiled.catch(function () {});
+    return compiled;
+  }
+  var module = why ? null : compile();
+
   function start() {
     if (started) return;
     started = true;
-    var why = location.protocol === 'file:' ? 'file' :
-      typeof WebAssembly !== 'object' ? 'wasm' : '';
     if (why) {
       unavailable(why);
       return;
@@ -115,6 +138,8 @@ var KavelinPage = (function () {
 
   return {
     unavailable: unavailable,
+    // The game's compiled module, promised.
+    module: module,
     // The game is ready: once the page has loaded, the site is kept.
     started: function () {
       if (doc.readyState === 'complete') keepOffline();
