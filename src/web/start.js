@@ -1,12 +1,13 @@
 // The page's loader, a file of its own since the page holds no script: a
-// policy that allows only the site's own files lets it run. The game's
-// WebAssembly is fetched and compiled from the moment the loader runs, off
-// the page's thread; the game's script (which the page preloads) runs once
-// the form is on the screen, so that the first frame never waits for it, and
-// then finds the module compiled or nearly so. A page that draws no frames (a
-// tab in the background) gets the game soon all the same. Where the game cannot start, or a file of it could not be
-// loaded, it says so instead of leaving a board that does not answer, and
-// once the game has started it keeps the site for playing offline.
+// policy that allows only the site's own files lets it run. It starts the
+// game once the form is on the screen, so that the first frame never waits
+// for it; a page that draws no frames (a tab in the background) gets it soon
+// all the same. The game's script and its WebAssembly are then fetched side
+// by side, the WebAssembly compiled off the page's thread while it comes,
+// so that the script finds the module compiled or nearly so. Where the game
+// cannot start, or a file of it could not be loaded, it says so instead of
+// leaving a board that does not answer, and once the game has started it
+// keeps the site for playing offline.
 var KavelinPage = (function () {
   'use strict';
   var doc = document;
@@ -95,9 +96,6 @@ var KavelinPage = (function () {
     }).catch(function () {});
   }
 
-  var why = location.protocol === 'file:' ? 'file' :
-    typeof WebAssembly !== 'object' ? 'wasm' : '';
-
   // The game's module, compiled while it downloads where the server names its
   // type. A download that failed or came cut short is told by the game's
   // script, which asks for the module: nothing is left for the console.
@@ -116,15 +114,17 @@ var KavelinPage = (function () {
     compiled.catch(function () {});
     return compiled;
   }
-  var module = why ? null : compile();
 
   function start() {
     if (started) return;
     started = true;
+    var why = location.protocol === 'file:' ? 'file' :
+      typeof WebAssembly !== 'object' ? 'wasm' : '';
     if (why) {
       unavailable(why);
       return;
     }
+    page.module = compile();
     load('kavelin.js', function () {
       return typeof KavelinGame === 'function' && typeof Kavelin === 'object';
     }, function () {}, function () {
@@ -136,10 +136,10 @@ var KavelinPage = (function () {
   });
   setTimeout(start, 200);
 
-  return {
+  var page = {
     unavailable: unavailable,
-    // The game's compiled module, promised.
-    module: module,
+    // The game's compiled module, promised once the game starts.
+    module: null,
     // The game is ready: once the page has loaded, the site is kept.
     started: function () {
       if (doc.readyState === 'complete') keepOffline();
@@ -161,4 +161,5 @@ var KavelinPage = (function () {
       return navigator.languages || [navigator.language || ''];
     },
   };
+  return page;
 })();

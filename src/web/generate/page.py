@@ -29,10 +29,8 @@ import formui
 import translation_table
 from cstrings import narrow, write
 
-# The loader, which compiles the game as soon as it runs and starts it once
-# the form is on the screen, and the game's script, which the page preloads.
+# The loader, which fetches the game once the form is on the screen.
 LOADER = "start.js"
-GAME_SCRIPT = "kavelin.js"
 STYLE_SHEET = "kavelin.css"
 # What a search engine shows of the page.
 DESCRIPTION = ("A sliding-tile puzzle: slide the tiles of a 4 × 4 board until the numbers 1 to 15 "
@@ -378,9 +376,6 @@ class Page:
             '<link rel="apple-touch-icon" href="icon-192.png">',
             f'<link rel="stylesheet" href="{STYLE_SHEET}">',
             f'<noscript><link rel="stylesheet" href="{NO_SCRIPT_STYLE_SHEET}"></noscript>',
-            # The game's script is fetched beside the style sheet, to run
-            # once the form is on the screen.
-            f'<link rel="preload" href="{GAME_SCRIPT}" as="script">',
             "</head><body>",
             # The window is the page's main content, its menu bar with it;
             # each notice that stands in for it is the main content then.
