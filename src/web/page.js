@@ -16,7 +16,12 @@ var Kavelin = (function () {
   var least = doc.createElement('span');
   least.className = 'least';
   doc.body.appendChild(least);
-  root.style.setProperty('--least', getComputedStyle(least).fontSize);
+  // Without such a setting the span keeps the style sheet's 1px, which the
+  // style sheet takes for no setting: the root is left alone then, since a
+  // property set on it has the browser work out every element's style again
+  // before the game can start.
+  var size = getComputedStyle(least).fontSize;
+  if (size !== '1px') root.style.setProperty('--least', size);
   doc.body.removeChild(least);
 
   function element(id) {
@@ -237,25 +242,17 @@ var Kavelin = (function () {
     }
   }
 
-  // The game's WebAssembly, fetched and compiled here, so that a download
+  // The game's WebAssembly, which the loader has been compiling: a download
   // that failed or came cut short says that the game could not be loaded and
-  // leaves nothing for the console; the run-time's own path would abort with an
-  // uncaught error.
+  // leaves nothing for the console; the run-time's own path would abort with
+  // an uncaught error.
   function instantiate(imports, receive) {
-    var url = 'kavelin.wasm';
-    function compile(response) {
-      if (!response.ok) throw new Error(url + ': ' + response.status);
-      // Compiled while it downloads, where the server names its type.
-      if (WebAssembly.instantiateStreaming &&
-          response.headers.get('Content-Type') === 'application/wasm') {
-        return WebAssembly.instantiateStreaming(response, imports);
-      }
-      return response.arrayBuffer().then(function (bytes) {
-        return WebAssembly.instantiate(bytes, imports);
+    KavelinPage.module.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        return [instance, module];
       });
-    }
-    fetch(url, {credentials: 'same-origin'}).then(compile).then(function (result) {
-      receive(result.instance, result.module);
+    }).then(function (got) {
+      receive(got[0], got[1]);
     }, function () {
       KavelinPage.unavailable('load');
     });
@@ -273,15 +270,22 @@ var Kavelin = (function () {
 
   return {
     element: element,
+    // A text or attribute that the page has already, as at the start in the
+    // page's own English, is left alone: a text written again would have the
+    // browser lay out its box again before it answers the player.
     setAttribute: function (id, name, value) {
       if (!id && name === 'title') {
         doc.title = value;
         return;
       }
       var target = element(id);
-      if (!name) target.textContent = value;
-      else if (value) target.setAttribute(name, value);
-      else target.removeAttribute(name);
+      if (!name) {
+        if (target.textContent !== value) target.textContent = value;
+      } else if (value) {
+        if (target.getAttribute(name) !== value) target.setAttribute(name, value);
+      } else {
+        target.removeAttribute(name);
+      }
     },
     connect: function (id, index) {
       element(id).addEventListener('click', function () {

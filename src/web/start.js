@@ -1,10 +1,13 @@
 // The page's loader, a file of its own since the page holds no script: a
-// policy that allows only the site's own files lets it run. It fetches the
-// game's script once the form is on the screen, so that the first frame never
-// waits for it; a page that draws no frames (a tab in the background) gets it
-// soon all the same. Where the game cannot start, or a file of it could not be
-// loaded, it says so instead of leaving a board that does not answer, and
-// once the game has started it keeps the site for playing offline.
+// policy that allows only the site's own files lets it run. It starts the
+// game once the form is on the screen, so that the first frame never waits
+// for it; a page that draws no frames (a tab in the background) gets it soon
+// all the same. The game's script and its WebAssembly are then fetched side
+// by side, the WebAssembly compiled off the page's thread while it comes,
+// so that the script finds the module compiled or nearly so. Where the game
+// cannot start, or a file of it could not be loaded, it says so instead of
+// leaving a board that does not answer, and once the game has started it
+// keeps the site for playing offline.
 var KavelinPage = (function () {
   'use strict';
   var doc = document;
@@ -93,6 +96,25 @@ var KavelinPage = (function () {
     }).catch(function () {});
   }
 
+  // The game's module, compiled while it downloads where the server names its
+  // type. A download that failed or came cut short is told by the game's
+  // script, which asks for the module: nothing is left for the console.
+  function compile() {
+    var url = 'kavelin.wasm';
+    var compiled = fetch(url, {credentials: 'same-origin'}).then(function (response) {
+      if (!response.ok) throw new Error(url + ': ' + response.status);
+      if (WebAssembly.compileStreaming &&
+          response.headers.get('Content-Type') === 'application/wasm') {
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then(function (bytes) {
+        return WebAssembly.compile(bytes);
+      });
+    });
+    compiled.catch(function () {});
+    return compiled;
+  }
+
   function start() {
     if (started) return;
     started = true;
@@ -102,6 +124,7 @@ var KavelinPage = (function () {
       unavailable(why);
       return;
     }
+    page.module = compile();
     load('kavelin.js', function () {
       return typeof KavelinGame === 'function' && typeof Kavelin === 'object';
     }, function () {}, function () {
@@ -113,8 +136,10 @@ var KavelinPage = (function () {
   });
   setTimeout(start, 200);
 
-  return {
+  var page = {
     unavailable: unavailable,
+    // The game's compiled module, promised once the game starts.
+    module: null,
     // The game is ready: once the page has loaded, the site is kept.
     started: function () {
       if (doc.readyState === 'complete') keepOffline();
@@ -136,4 +161,5 @@ var KavelinPage = (function () {
       return navigator.languages || [navigator.language || ''];
     },
   };
+  return page;
 })();

@@ -1405,6 +1405,10 @@ def load_failures(page, args):
             page.await_started()
             view = page.read()
             check(view.control("stGrid11")["shown"], f"{case}: no board after trying again")
+            # The started game has the service worker keep the site: its
+            # fetches finish before this case's server goes, so that none
+            # fails into the next case's console.
+            b.wait_for("the service worker to keep the site", lambda: worker_is(b, page.site.root))
             step(f"{case}: the page says {T(gametexts.NOT_LOADED)!r}, nothing else, and "
                  f"{T(gametexts.TRY_AGAIN)!r} starts the game once the file is whole")
         except CheckFailed as error:
