@@ -29,6 +29,6 @@ private:
     const std::wstring SpokenDescription;
     const std::wstring SpokenBlankName;
 
-    static LRESULT CALLBACK Subclassed(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR Id,
-                                       DWORD_PTR Data);
+    static const wchar_t *WindowClass(HINSTANCE Instance);
+    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
 };
