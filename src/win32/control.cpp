@@ -7,15 +7,14 @@
 // time, and the window has many controls: a control is made with its caption,
 // and the parent hears nothing of it.
 TControl::TControl(const TControlDescription &Form, HWND Parent, const wchar_t *ClassName,
-                   DWORD Style, const RECT &Box, HFONT Font, std::u16string_view Caption,
-                   void *Creation)
+                   DWORD Style, const RECT &Box, HFONT Font, std::u16string_view Caption)
     : Form(Form),
       Window(CreateWindowExW(WS_EX_NOPARENTNOTIFY, ClassName, Wide(Caption).c_str(),
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Style, Box.left, Box.top,
                              Box.right - Box.left, Box.bottom - Box.top, Parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(Form))),
                              reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Parent, GWLP_HINSTANCE)),
-                             Creation)) {
+                             nullptr)) {
     SendMessageW(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Font), FALSE);
 }
 

@@ -18,10 +18,9 @@ public:
     const TControlDescription &Description() const { return Form; }
 
 protected:
-    // Makes the child window of class ClassName on Parent at Box; Creation
-    // reaches the class's window procedure with WM_NCCREATE.
+    // Makes the child window of class ClassName on Parent at Box.
     TControl(const TControlDescription &Form, HWND Parent, const wchar_t *ClassName, DWORD Style,
-             const RECT &Box, HFONT Font, std::u16string_view Caption, void *Creation = nullptr);
+             const RECT &Box, HFONT Font, std::u16string_view Caption);
     ~TControl() = default;
 
     std::u16string Text() const;

@@ -5,10 +5,21 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The system's STATIC class, which the static text's own class passes on to.
 WNDCLASSEXW StaticClass{};
+
+// Every static text there is. The program keeps them rather than each window
+// a pointer to its own: under Wine, storing anything in a window is one more
+// call to the server for each control at start-up.
+std::vector<const TStaticTextControl *> &Made() {
+    static std::vector<const TStaticTextControl *> Controls;
+    return Controls;
+}
 
 } // namespace
 
@@ -21,9 +32,20 @@ TStaticTextControl::TStaticTextControl(const TControlDescription &Form, HWND Par
                                        std::u16string_view BlankName)
     : TControl(Form, Parent,
                WindowClass(reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Parent, GWLP_HINSTANCE))),
-               SS_CENTER | SS_NOTIFY | SS_NOPREFIX, Box, Font, Caption, this),
+               SS_CENTER | SS_NOTIFY | SS_NOPREFIX, Box, Font, Caption),
       Background(Form, Under), SpokenDescription(Wide(Description)),
-      SpokenBlankName(Wide(BlankName)) {}
+      SpokenBlankName(Wide(BlankName)) {
+    Made().push_back(this);
+}
+
+TStaticTextControl::~TStaticTextControl() { std::erase(Made(), this); }
+
+const TStaticTextControl *TStaticTextControl::OfWindow(HWND Window) {
+    const auto Found = std::find_if(Made().begin(), Made().end(), [Window](const auto *Each) {
+        return Each->Handle() == Window;
+    });
+    return Found == Made().end() ? nullptr : *Found;
+}
 
 // A class of its own built on STATIC, registered once: the control is a
 // STATIC in all but what it does here. Subclassing each control instead would
@@ -47,15 +69,9 @@ const wchar_t *TStaticTextControl::WindowClass(HINSTANCE Instance) {
 
 LRESULT CALLBACK TStaticTextControl::WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L) {
     switch (Message) {
-    case WM_NCCREATE:
-        SetWindowLongPtrW(
-            Window, GWLP_USERDATA,
-            reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(L)->lpCreateParams));
-        break;
     case WM_GETOBJECT:
         if (static_cast<LONG>(L) == OBJID_CLIENT) {
-            if (const auto *Self = reinterpret_cast<const TStaticTextControl *>(
-                    GetWindowLongPtrW(Window, GWLP_USERDATA)))
+            if (const TStaticTextControl *Self = OfWindow(Window))
                 if (const LRESULT Object = AnnotatedAccessibleObject(
                         Window, W, Self->SpokenDescription, Self->SpokenBlankName))
                     return Object;
