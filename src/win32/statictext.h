@@ -19,6 +19,7 @@ public:
     TStaticTextControl(const TControlDescription &Form, HWND Parent, const RECT &Box, HFONT Font,
                        const TShapeControl *Under, std::u16string_view Caption,
                        std::u16string_view Description, std::u16string_view BlankName);
+    ~TStaticTextControl();
 
     std::u16string Caption() const override { return Text(); }
     void SetCaption(std::u16string_view Caption) override { SetText(Caption); }
@@ -29,6 +30,7 @@ private:
     const std::wstring SpokenDescription;
     const std::wstring SpokenBlankName;
 
-    static LRESULT CALLBACK Subclassed(HWND Window, UINT Message, WPARAM W, LPARAM L, UINT_PTR Id,
-                                       DWORD_PTR Data);
+    static const wchar_t *WindowClass(HINSTANCE Instance);
+    static const TStaticTextControl *OfWindow(HWND Window);
+    static LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM W, LPARAM L);
 };
