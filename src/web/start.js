@@ -83,7 +83,9 @@ var KavelinPage = (function () {
   // After one visit the site plays offline: its service worker keeps the
   // site's files. It is registered once the game has started and the page
   // has loaded, so that it finds in the browser's cache what the page has
-  // fetched instead of fetching it again. A page that the worker served asks
+  // fetched instead of fetching it again; on a first visit a second later
+  // still, since starting a worker holds the page's thread for a while and
+  // the player's first clicks should not wait behind it. A page that the worker served asks
   // it to look for a new version of the site at once, which it then keeps
   // for the next visit, and to drop what no page uses now that the page
   // before this one has gone.
@@ -94,6 +96,12 @@ var KavelinPage = (function () {
     navigator.serviceWorker.register('sw.js').then(function (registration) {
       if (worker) return registration.update();
     }).catch(function () {});
+  }
+
+  // A page that a worker already serves has it running: it asks at once.
+  function keepOfflineSoon() {
+    if ('serviceWorker' in navigator && navigator.serviceWorker.controller) keepOffline();
+    else setTimeout(keepOffline, 1000);
   }
 
   // The game's module, compiled while it downloads where the server names its
@@ -142,8 +150,8 @@ var KavelinPage = (function () {
     module: null,
     // The game is ready: once the page has loaded, the site is kept.
     started: function () {
-      if (doc.readyState === 'complete') keepOffline();
-      else window.addEventListener('load', keepOffline);
+      if (doc.readyState === 'complete') keepOfflineSoon();
+      else window.addEventListener('load', keepOfflineSoon);
     },
     hasNotice: function (tag) {
       return Array.prototype.some.call(noticeTexts(), function (text) {
