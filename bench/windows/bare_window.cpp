@@ -12,6 +12,7 @@
 // controls, its texts and its form.
 
 #include "form/designscale.h"
+#include "win32/framefit.h"
 
 // commctrl.h and imm.h need the types of windows.h.
 #include <windows.h>
@@ -19,7 +20,6 @@
 #include <commctrl.h>
 #include <imm.h>
 
-#include <algorithm>
 
 namespace {
 
@@ -41,29 +41,6 @@ LRESULT CALLBACK WindowProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LPa
     default:
         return DefWindowProcW(Window, Message, WParam, LParam);
     }
-}
-
-// As the game fits its frame once it is made: the client area at the wanted
-// size whatever the menu bar took, the frame moved into the work area of its
-// monitor and cut to it where larger.
-void FitClientArea(HWND Window, int ClientWidth, int ClientHeight) {
-    RECT Client, Frame;
-    GetClientRect(Window, &Client);
-    GetWindowRect(Window, &Frame);
-    const LONG Width = Frame.right - Frame.left + ClientWidth - (Client.right - Client.left);
-    const LONG Height = Frame.bottom - Frame.top + ClientHeight - (Client.bottom - Client.top);
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromRect(&Frame, MONITOR_DEFAULTTOPRIMARY), &Monitor);
-    const RECT &Area = Monitor.rcWork;
-    const LONG KeptWidth = std::min(Width, Area.right - Area.left);
-    const LONG KeptHeight = std::min(Height, Area.bottom - Area.top);
-    const LONG Left = std::clamp(Frame.left, Area.left, Area.right - KeptWidth);
-    const LONG Top = std::clamp(Frame.top, Area.top, Area.bottom - KeptHeight);
-    const RECT Placed{Left, Top, Left + KeptWidth, Top + KeptHeight};
-    if (!EqualRect(&Placed, &Frame))
-        SetWindowPos(Window, nullptr, Placed.left, Placed.top, KeptWidth, KeptHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
@@ -105,7 +82,7 @@ int WINAPI wWinMain(HINSTANCE Instance, HINSTANCE, PWSTR, int ShowCommand) {
         CreateWindowExW(0, L"BareWindow", L"Bare window", Style, Scale(KavelinForm.PlaceLeft),
                         Scale(KavelinForm.PlaceTop), Frame.right - Frame.left,
                         Frame.bottom - Frame.top, nullptr, Bar, Instance, nullptr);
-    FitClientArea(Window, Scale(KavelinForm.ClientWidth), Scale(KavelinForm.ClientHeight));
+    FitFrameToClient(Window, Scale(KavelinForm.ClientWidth), Scale(KavelinForm.ClientHeight));
     CreateWindowExW(0, L"STATIC", L"A bare Win32 window", WS_CHILD | WS_VISIBLE, 10, 10, 200, 20,
                     Window, nullptr, Instance, nullptr);
     ShowWindow(Window, ShowCommand);

@@ -2,6 +2,7 @@
 
 #include "controlids.h"
 #include "firstpicture.h"
+#include "framefit.h"
 #include "utf16.h"
 
 #include <algorithm>
@@ -26,15 +27,6 @@ Control &Named(std::deque<Control> &Controls, std::string_view Name, TControlKin
         if (&Each.Description() == &Row)
             return Each;
     NoControlNamed("control", Name);
-}
-
-// Frame moved into Area as little as it takes, and cut to it where larger.
-RECT KeptWithin(RECT Frame, const RECT &Area) {
-    const LONG Width = std::min(Frame.right - Frame.left, Area.right - Area.left);
-    const LONG Height = std::min(Frame.bottom - Frame.top, Area.bottom - Area.top);
-    const LONG Left = std::clamp(Frame.left, Area.left, Area.right - Width);
-    const LONG Top = std::clamp(Frame.top, Area.top, Area.bottom - Height);
-    return RECT{Left, Top, Left + Width, Top + Height};
 }
 
 HICON MainIcon(HINSTANCE Instance, int Width, int Height) {
@@ -142,27 +134,10 @@ const TShapeControl *TfKavelin::ShapeUnder(const TControlDescription &Control) c
     return nullptr;
 }
 
-// The frame was sized for a menu bar of one line; whatever the bar turned
-// out to take, the client area gets the form's size. The whole frame stays
-// in the work area of its monitor, clear of the task bar: at the form's place
-// where it fits, otherwise moved in, and cut to the work area only where it
-// is larger, so that its title bar and close box are always on the screen.
+// Once the frame is made: the client area at the form's size, the frame on
+// the screen.
 void TfKavelin::FitClientArea() {
-    RECT Client, Frame;
-    GetClientRect(Window, &Client);
-    GetWindowRect(Window, &Frame);
-    const int Width =
-        Frame.right - Frame.left + Scale(Form.ClientWidth) - (Client.right - Client.left);
-    const int Height =
-        Frame.bottom - Frame.top + Scale(Form.ClientHeight) - (Client.bottom - Client.top);
-    MONITORINFO Monitor{};
-    Monitor.cbSize = sizeof Monitor;
-    GetMonitorInfoW(MonitorFromRect(&Frame, MONITOR_DEFAULTTOPRIMARY), &Monitor);
-    const RECT Placed = KeptWithin(
-        RECT{Frame.left, Frame.top, Frame.left + Width, Frame.top + Height}, Monitor.rcWork);
-    if (!EqualRect(&Placed, &Frame))
-        SetWindowPos(Window, nullptr, Placed.left, Placed.top, Placed.right - Placed.left,
-                     Placed.bottom - Placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    FitFrameToClient(Window, Scale(Form.ClientWidth), Scale(Form.ClientHeight));
 }
 
 void TfKavelin::Show(int ShowCommand) {
